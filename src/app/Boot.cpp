@@ -1,0 +1,32 @@
+#include "app/Boot.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/SceneFiles.h"
+#include "platform/scene/Template.h"
+#include "platform/store/SqliteStore.h"
+
+#include <mutex>
+
+namespace tf {
+
+void registerAllTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Game modules add their registration calls here as they land.
+    });
+}
+
+std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
+    registerAllTypes();
+    auto runtime = std::make_unique<Runtime>(options.runtime);
+    runtime->log().setQuiet(options.quiet);
+    Assets& assets = runtime->addService(std::make_unique<Assets>(*runtime, options.runtime.assetsDir));
+    addTemplateKind(assets);
+    runtime->scenes().setSource(std::make_unique<SceneFiles>(*runtime));
+    runtime->addService(std::make_unique<Input>());
+    runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
+    return runtime;
+}
+
+} // namespace tf

@@ -1,0 +1,8 @@
+#include "app/CommandLine.h"
+#include "app/Run.h"
+
+int main(int argc, char** argv) {
+    tf::CommandLine commandLine;
+    if (const auto exitCode = tf::parseCommandLine(argc, argv, commandLine)) return *exitCode;
+    return tf::run(commandLine);
+}

@@ -1,0 +1,28 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
+
+namespace tf {
+
+Transform& Component::transform() const { return entity_->transform(); }
+Runtime& Component::runtime() const { return entity_->runtime(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (entity_->inScene()) runtime().scene().componentEnabled(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && entity_->activeInHierarchy(); }
+
+RoutineId Component::startRoutine(Routine routine) {
+    // A component that cannot run hooks cannot run routines either.
+    if (!isActiveAndEnabled() || !entity_->inScene()) return {};
+    return runtime().routines().start(std::move(routine), this);
+}
+
+void Component::stopRoutine(RoutineId id) { runtime().routines().stop(id); }
+void Component::stopAllRoutines() { runtime().routines().stopAll(*this); }
+
+} // namespace tf

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/core/Routine.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tf {
+
+class Entity;
+class Runtime;
+class Transform;
+
+// A behaviour attached to an entity. The runtime calls the hooks; a disabled component or one
+// on an inactive entity gets none.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Entity& entity() const { return *entity_; }
+    Transform& transform() const;
+    Runtime& runtime() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool hasStarted() const { return started_; }
+
+    template <class T>
+    T* getComponent() const;
+
+    // Runs the routine at once up to its first wait; it ends with this component or its entity.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    virtual void onCreate() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onLateUpdate() {}
+    virtual void onPhysicsStep() {}
+    virtual void onInterface() {}
+    virtual void onTrigger(Entity& /*other*/) {}
+    virtual void onPointerEnter() {}
+    virtual void onPointerExit() {}
+    virtual void onPointerDown() {}
+    virtual void onDestroy() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class Entity;
+    friend class Scene;
+
+    Entity* entity_ = nullptr;
+    std::uint64_t serial_ = 0;
+    std::size_t listIndex_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+};
+
+} // namespace tf

@@ -1,0 +1,78 @@
+#include "platform/core/Entity.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+
+namespace tf {
+
+EntityHandle::EntityHandle(const Entity* entity) {
+    if (entity && entity->inScene()) *this = entity->handle();
+}
+
+Entity* EntityHandle::get() const { return scene_ ? scene_->resolve(index_, generation_) : nullptr; }
+
+Entity::Entity(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)), transform_(*this) {}
+
+Entity::~Entity() = default;
+
+EntityHandle Entity::handle() const {
+    return inScene() ? EntityHandle(&runtime_.scene(), slot_, generation_) : EntityHandle();
+}
+
+void Entity::setName(std::string name) {
+    if (name == name_) return;
+    std::string old = std::exchange(name_, std::move(name));
+    if (inScene()) runtime_.scene().renamed(*this, old);
+}
+
+void Entity::setTag(std::string tag) {
+    if (tag == tag_) return;
+    std::string old = std::exchange(tag_, std::move(tag));
+    if (inScene()) runtime_.scene().retagged(*this, old);
+}
+
+void Entity::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (inScene())
+        runtime_.scene().activationChanged(*this);
+    else
+        activeInHierarchy_ = active && (!parent() || parent()->activeInHierarchy_);
+}
+
+Entity* Entity::parent() const {
+    const Transform* p = transform_.parent();
+    return p ? &p->entity() : nullptr;
+}
+
+void Entity::parentChanged() {
+    if (inScene()) runtime_.scene().activationChanged(*this);
+}
+
+void Entity::attach(std::unique_ptr<Component> component) {
+    component->entity_ = this;
+    components_.push_back(std::move(component));
+    if (inScene()) runtime_.scene().attached(*components_.back());
+}
+
+Entity* Entity::findChild(std::string_view path) const {
+    Transform* found = transform_.find(path);
+    return found ? &found->entity() : nullptr;
+}
+
+void Entity::keepAcrossLoads() {
+    if (transform_.parent()) transform_.setParent(nullptr);
+    keepAcrossLoads_ = true;
+}
+
+bool Entity::survivesLoads() const {
+    for (const Entity* e = this; e; e = e->parent())
+        if (e->keepAcrossLoads_) return true;
+    return false;
+}
+
+void Entity::destroy(double delaySeconds) {
+    if (inScene()) runtime_.scene().destroy(*this, delaySeconds);
+}
+
+} // namespace tf

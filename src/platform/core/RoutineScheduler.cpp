@@ -1,0 +1,144 @@
+#include "platform/core/RoutineScheduler.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+
+namespace tf {
+
+namespace {
+// Waits end on the frame whose clock reaches them; the slack absorbs summing 1/60 steps.
+constexpr double kClockSlack = 1e-9;
+} // namespace
+
+void Routine::promise_type::unhandled_exception() {
+    if (scheduler) scheduler->reportException(slot);
+}
+
+void WaitSeconds::await_suspend(Routine::Handle handle) const {
+    handle.promise().scheduler->waitSeconds(handle.promise().slot, seconds);
+}
+
+void WaitNextFrame::await_suspend(Routine::Handle handle) const {
+    handle.promise().scheduler->waitNextFrame(handle.promise().slot);
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    for (Slot& s : slots_)
+        if (s.handle) s.handle.destroy();
+}
+
+RoutineId RoutineScheduler::start(Routine routine, Component* owner) {
+    Routine::Handle handle = routine.release();
+    if (!handle) return {};
+    std::uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    Slot& slot = slots_[index];
+    slot.handle = handle;
+    slot.owner = owner;
+    handle.promise().scheduler = this;
+    handle.promise().slot = index;
+    byOwner_[owner].push_back(index);
+    const RoutineId id{index, slot.generation};
+    resume(index);
+    return id;
+}
+
+void RoutineScheduler::stop(RoutineId id) {
+    if (!isRunning(id)) return;
+    Slot& slot = slots_[id.slot];
+    if (slot.running)
+        slot.stopRequested = true; // a routine stopping itself ends when it next suspends
+    else
+        release(id.slot);
+}
+
+void RoutineScheduler::stopAll(const Component& owner) {
+    const auto it = byOwner_.find(&owner);
+    if (it == byOwner_.end()) return;
+    const std::vector<std::uint32_t> owned = it->second; // stopping edits the list
+    for (std::uint32_t i : owned) stop({i, slots_[i].generation});
+}
+
+bool RoutineScheduler::isRunning(RoutineId id) const {
+    return id.slot < slots_.size() && slots_[id.slot].generation == id.generation && slots_[id.slot].handle;
+}
+
+void RoutineScheduler::waitSeconds(std::uint32_t slot, double seconds) {
+    timed_.push({time_.gameTime() + seconds, sequence_++, slot, slots_[slot].generation});
+}
+
+void RoutineScheduler::waitNextFrame(std::uint32_t slot) {
+    // Remembers the frame it began waiting in: it goes on in a later frame, never this one.
+    nextFrame_.push_back({static_cast<double>(time_.frameCount()), sequence_++, slot, slots_[slot].generation});
+}
+
+void RoutineScheduler::reportException(std::uint32_t slot) {
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& e) {
+        log_.error(std::string("routine ended by an exception: ") + e.what());
+    } catch (...) {
+        log_.error("routine ended by an unknown exception");
+    }
+    (void)slot;
+}
+
+void RoutineScheduler::resumeReady() {
+    // Only waits that began before this pass count, so a routine that waits 0 inside the pass
+    // goes on next frame instead of looping here.
+    const std::uint64_t passStart = sequence_;
+    const double now = time_.gameTime() + kClockSlack;
+    ready_.clear();
+    const double frame = static_cast<double>(time_.frameCount());
+    std::size_t kept = 0;
+    for (const Wake& w : nextFrame_) {
+        if (w.time < frame)
+            ready_.push_back(w);
+        else
+            nextFrame_[kept++] = w;
+    }
+    nextFrame_.resize(kept);
+    while (!timed_.empty() && timed_.top().time <= now && timed_.top().sequence < passStart) {
+        ready_.push_back(timed_.top());
+        timed_.pop();
+    }
+    std::sort(ready_.begin(), ready_.end(), [](const Wake& a, const Wake& b) { return a.sequence < b.sequence; });
+    for (const Wake& wake : ready_)
+        if (slots_[wake.slot].generation == wake.generation && slots_[wake.slot].handle) resume(wake.slot);
+}
+
+void RoutineScheduler::resume(std::uint32_t index) {
+    slots_[index].running = true;
+    slots_[index].handle.resume();
+    Slot& slot = slots_[index]; // the vector may have grown while the routine ran
+    slot.running = false;
+    if (slot.handle.done() || slot.stopRequested) release(index);
+}
+
+void RoutineScheduler::release(std::uint32_t index) {
+    Slot& slot = slots_[index];
+    Routine::Handle handle = slot.handle;
+    if (const auto it = byOwner_.find(slot.owner); it != byOwner_.end()) {
+        std::vector<std::uint32_t>& owned = it->second;
+        *std::find(owned.begin(), owned.end(), index) = owned.back();
+        owned.pop_back();
+        if (owned.empty()) byOwner_.erase(it);
+    }
+    slot.handle = {};
+    slot.owner = nullptr;
+    slot.stopRequested = false;
+    ++slot.generation;
+    freeSlots_.push_back(index);
+    handle.destroy(); // last: destroying the frame may run destructors that start or stop routines
+}
+
+} // namespace tf

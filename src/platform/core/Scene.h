@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/core/EntityBatch.h"
+#include "platform/core/EntityHandle.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <queue>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace tf {
+
+class Component;
+class Entity;
+class Runtime;
+
+// Every live entity of a runtime, with indexed lookups and the per-frame hook passes.
+class Scene {
+public:
+    explicit Scene(Runtime& runtime);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Entity& createEntity(std::string name = "Entity", Entity* parent = nullptr);
+    // Joins a batch to the scene and runs onCreate on all of it; returns the batch's roots.
+    std::vector<Entity*> adopt(EntityBatch&& batch);
+
+    Entity* resolve(std::uint32_t slot, std::uint32_t generation) const;
+
+    // Lookups over active entities, in creation order.
+    Entity* findWithTag(std::string_view tag) const;
+    std::vector<Entity*> findAllWithTag(std::string_view tag) const;
+    Entity* find(std::string_view name) const;
+    std::vector<Entity*> findAll(std::string_view name) const;
+    template <class T>
+    T* findObjectOfType() const {
+        const auto it = byType_.find(typeid(T));
+        if (it == byType_.end()) return nullptr;
+        for (const auto& [serial, c] : it->second)
+            if (activeComponent(*c)) return static_cast<T*>(c);
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> found;
+        const auto it = byType_.find(typeid(T));
+        if (it == byType_.end()) return found;
+        for (const auto& [serial, c] : it->second)
+            if (activeComponent(*c)) found.push_back(static_cast<T*>(c));
+        return found;
+    }
+
+    // Every entity in creation order, active or not.
+    std::vector<Entity*> entities() const;
+    std::size_t entityCount() const { return entityCount_; }
+
+    void destroy(Entity& entity, double delaySeconds);
+
+    // Frame passes, run by the runtime in its fixed order.
+    void runStarts();
+    void runPhysicsSteps();
+    void runUpdates();
+    void runLateUpdates();
+    void runInterface();
+    void runTrigger(Entity& entity, Entity& other);
+    void runPointerEvent(Entity& entity, void (Component::*hook)());
+    void processDestroys();
+    // Ends everything that does not survive loads, at once.
+    void clearForLoad();
+
+    // Called by entities and components when something indexed changes.
+    void attached(Component& component);
+    void renamed(Entity& entity, const std::string& oldName);
+    void retagged(Entity& entity, const std::string& oldTag);
+    void activationChanged(Entity& entity);
+    void componentEnabled(Component& component);
+
+private:
+    struct Slot {
+        std::unique_ptr<Entity> entity;
+        std::uint32_t generation = 1;
+    };
+    struct DelayedDestroy {
+        double time;
+        std::uint64_t sequence;
+        EntityHandle handle;
+        bool operator>(const DelayedDestroy& o) const { return time != o.time ? time > o.time : sequence > o.sequence; }
+    };
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using EntityIndex = std::unordered_map<std::string, std::map<std::uint64_t, Entity*>, StringHash, std::equal_to<>>;
+
+    static bool activeComponent(const Component& c);
+    static bool runnable(const Component& c);
+    void registerEntity(std::unique_ptr<Entity> entity);
+    void registerComponent(Component& component);
+    void tryCreate(Component& component);
+    void refreshActive(Entity& entity, bool parentActive, std::vector<Entity*>& awakened);
+    void destroyNow(Entity& entity);
+    void unregister(Entity& entity);
+    void compact();
+    template <class Fn>
+    void forEachRunnable(Fn&& fn);
+    static Entity* firstActive(const EntityIndex& index, std::string_view key);
+    static std::vector<Entity*> allActive(const EntityIndex& index, std::string_view key);
+
+    Runtime& runtime_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::uint64_t nextEntitySerial_ = 1;
+    std::uint64_t nextComponentSerial_ = 1;
+    std::size_t entityCount_ = 0;
+    std::vector<Entity*> entityList_;       // creation order; holes until the end of the frame
+    std::vector<Component*> componentList_; // creation order; holes until the end of the frame
+    bool listsHaveHoles_ = false;
+    std::vector<Component*> pendingStart_;
+    EntityIndex byTag_;
+    EntityIndex byName_;
+    std::unordered_map<std::type_index, std::map<std::uint64_t, Component*>> byType_;
+    std::vector<EntityHandle> destroyQueue_;
+    std::priority_queue<DelayedDestroy, std::vector<DelayedDestroy>, std::greater<>> delayedDestroys_;
+    std::uint64_t destroySequence_ = 0;
+};
+
+} // namespace tf

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace tf {
+
+class Entity;
+
+enum class Space { Self, World };
+
+// Position, rotation and scale relative to the parent, with a cached world matrix.
+// Axes: x right, y up, z forward.
+class Transform {
+public:
+    explicit Transform(Entity& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Entity& entity() const { return owner_; }
+
+    glm::vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(const glm::vec3& position);
+    glm::quat localRotation() const { return localRotation_; }
+    void setLocalRotation(const glm::quat& rotation);
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 localScale() const { return localScale_; }
+    void setLocalScale(const glm::vec3& scale);
+
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& position);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& rotation);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+    void setPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
+
+    const glm::mat4& localToWorld() const;
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+
+    // Turns so that forward points at the target, keeping up as close to worldUp as possible.
+    void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+    void rotate(const glm::vec3& axis, float degrees, Space space = Space::Self);
+    void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
+    void translate(const glm::vec3& delta, Space space = Space::Self);
+
+    Transform* parent() const { return parent_; }
+    // Reparents; by default the world pose stays where it is.
+    void setParent(Transform* parent, bool keepWorldPose = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    std::size_t childCount() const { return children_.size(); }
+    Transform* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    // A child by name, or a path of names separated by '/'; inactive children count.
+    Transform* find(std::string_view path) const;
+    bool isChildOf(const Transform& ancestor) const;
+    Transform& root();
+
+    // Bumped whenever this transform's own values change; lets services notice moves.
+    unsigned version() const { return version_; }
+
+    // Conversions in the x-pitch, y-yaw, z-roll convention (applied z, then x, then y).
+    static glm::quat fromEuler(const glm::vec3& degrees);
+    static glm::vec3 toEuler(const glm::quat& rotation);
+
+private:
+    friend class Scene;
+    void changed();
+    void markWorldDirty();
+
+    Entity& owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable glm::mat4 world_{1.0f};
+    mutable bool worldDirty_ = true;
+    unsigned version_ = 0;
+};
+
+} // namespace tf

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/core/Service.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace tf {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    glm::vec2 position{0.0f};      // pixels, origin bottom-left
+    glm::vec2 deltaPosition{0.0f}; // since the previous frame
+};
+
+class Entity;
+class Input;
+
+// Something that feeds raw events into a frame: the window's devices or an input script.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void poll(Input& input) = 0;
+};
+
+// The frame's input state: touches, mouse, wheel and keys, with "this frame" edges.
+class Input : public Service {
+public:
+    static constexpr int kMouseButtons = 3;
+
+    void addSource(std::unique_ptr<InputSource> source) { sources_.push_back(std::move(source)); }
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    glm::vec2 mousePosition() const { return mousePosition_; }
+    bool mouseButton(int button) const { return valid(button) && held_[button]; }
+    bool mouseButtonDown(int button) const { return valid(button) && down_[button]; }
+    bool mouseButtonUp(int button) const { return valid(button) && up_[button]; }
+    float scroll() const { return scroll_; }
+    bool key(std::string_view name) const { return keysHeld_.contains(std::string(name)); }
+    bool keyDown(std::string_view name) const { return keysDown_.contains(std::string(name)); }
+    bool keyUp(std::string_view name) const { return keysUp_.contains(std::string(name)); }
+    bool anyKeyDown() const { return !keysDown_.empty() || down_[0] || down_[1] || down_[2]; }
+
+    // Raw events, as sources report them during poll.
+    void moveMouse(glm::vec2 position) { mousePosition_ = position; }
+    void pressMouse(int button);
+    void releaseMouse(int button);
+    void addScroll(float amount) { scroll_ += amount; }
+    void touch(int id, TouchPhase phase, glm::vec2 position);
+    void pressKey(const std::string& name);
+    void releaseKey(const std::string& name);
+
+    void beginFrame() override;
+
+    // Filled in by the camera and interface modules so scripts can aim at entities and
+    // press widgets: the screen point of an entity, and a press that returns an error or "".
+    std::function<std::optional<glm::vec2>(const Entity&)> screenPointOf;
+    std::function<std::string(Entity&)> pressWidget;
+
+private:
+    static bool valid(int button) { return button >= 0 && button < kMouseButtons; }
+
+    std::vector<std::unique_ptr<InputSource>> sources_;
+    std::vector<Touch> touches_;
+    glm::vec2 mousePosition_{0.0f};
+    bool held_[kMouseButtons] = {};
+    bool down_[kMouseButtons] = {};
+    bool up_[kMouseButtons] = {};
+    float scroll_ = 0.0f;
+    std::unordered_set<std::string> keysHeld_;
+    std::unordered_set<std::string> keysDown_;
+    std::unordered_set<std::string> keysUp_;
+};
+
+} // namespace tf

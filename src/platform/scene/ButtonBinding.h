@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/EntityHandle.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/Operation.h"
+
+#include <string>
+
+namespace tf {
+
+// What a widget's press calls: an operation of a component on an entity, with an optional
+// string or integer argument. In files:
+//   {"entity": "Canvas/Menu", "component": "Manager", "operation": "StarGame", "arg": "3"}
+struct ButtonBinding {
+    EntityHandle entity;
+    std::string component;
+    std::string operation;
+    OperationArg arg;
+
+    bool bound() const { return !operation.empty(); }
+    // Returns an error message, or "" once the operation ran.
+    std::string invoke() const;
+};
+
+template <>
+struct FieldCodec<ButtonBinding> {
+    static void read(const Json& json, ButtonBinding& out, ReadContext& ctx);
+    static Json write(const ButtonBinding& value);
+};
+
+} // namespace tf

@@ -1,0 +1,169 @@
+#include "platform/scene/EntityBuilder.h"
+
+#include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/AssetCodec.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TypeRegistry.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tf {
+
+namespace {
+
+constexpr std::array kEntityKeys{"name", "tag", "active", "keepAcrossLoads", "template", "transform", "components", "children"};
+constexpr std::array kTransformKeys{"position", "rotation", "scale"};
+
+template <std::size_t N>
+void rejectUnknownKeys(const Json& object, const std::array<const char*, N>& known, ReadContext& ctx, const char* what) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::find_if(known.begin(), known.end(), [&](const char* k) { return key == k; }) != known.end()) continue;
+        PathSegment segment(ctx, key);
+        ctx.fail(std::string("unknown ") + what + " key");
+    }
+}
+
+void requireObject(const Json& json, ReadContext& ctx) {
+    if (!json.is_object()) ctx.fail("expected an object");
+}
+
+} // namespace
+
+std::size_t EntityBuilder::count(const Json& desc) {
+    std::size_t n = 1;
+    if (desc.is_object() && desc.contains("children") && desc["children"].is_array())
+        for (const Json& child : desc["children"]) n += count(child);
+    return n;
+}
+
+Entity& EntityBuilder::build(const Json& desc, Entity* parent) {
+    requireObject(desc, ctx_);
+    rejectUnknownKeys(desc, kEntityKeys, ctx_, "entity");
+
+    Entity* entity = nullptr;
+    if (desc.contains("template")) {
+        PathSegment segment(ctx_, "template");
+        entity = &instantiateTemplate(desc["template"], parent);
+    } else {
+        entity = &ctx_.batch().create("Entity", parent);
+    }
+    if (desc.contains("name")) {
+        PathSegment segment(ctx_, "name");
+        entity->setName(readString(desc["name"], ctx_));
+    }
+    if (desc.contains("tag")) {
+        PathSegment segment(ctx_, "tag");
+        entity->setTag(readString(desc["tag"], ctx_));
+    }
+    if (desc.contains("active")) {
+        PathSegment segment(ctx_, "active");
+        bool active = true;
+        FieldCodec<bool>::read(desc["active"], active, ctx_);
+        entity->setActive(active);
+    }
+    if (desc.contains("keepAcrossLoads")) {
+        PathSegment segment(ctx_, "keepAcrossLoads");
+        bool keep = false;
+        FieldCodec<bool>::read(desc["keepAcrossLoads"], keep, ctx_);
+        if (keep) entity->keepAcrossLoads();
+    }
+    if (desc.contains("transform")) {
+        PathSegment segment(ctx_, "transform");
+        applyTransform(desc["transform"], *entity);
+    }
+    if (desc.contains("components")) {
+        PathSegment segment(ctx_, "components");
+        applyComponents(desc["components"], *entity);
+    }
+    if (desc.contains("children")) {
+        PathSegment segment(ctx_, "children");
+        const Json& children = desc["children"];
+        if (!children.is_array()) ctx_.fail("expected an array");
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            PathSegment index(ctx_, i);
+            build(children[i], entity);
+        }
+    }
+    return *entity;
+}
+
+Entity& EntityBuilder::instantiateTemplate(const Json& path, Entity* parent) {
+    TemplateRef ref;
+    FieldCodec<TemplateRef>::read(path, ref, ctx_);
+    if (!ref) ctx_.fail("expected a template path");
+    return ref->buildInto(ctx_.batch(), parent);
+}
+
+void EntityBuilder::applyTransform(const Json& transform, Entity& entity) {
+    requireObject(transform, ctx_);
+    rejectUnknownKeys(transform, kTransformKeys, ctx_, "transform");
+    Transform& t = entity.transform();
+    if (transform.contains("position")) {
+        PathSegment segment(ctx_, "position");
+        glm::vec3 v = t.localPosition();
+        FieldCodec<glm::vec3>::read(transform["position"], v, ctx_);
+        t.setLocalPosition(v);
+    }
+    if (transform.contains("rotation")) {
+        PathSegment segment(ctx_, "rotation");
+        glm::vec3 v(0.0f);
+        FieldCodec<glm::vec3>::read(transform["rotation"], v, ctx_);
+        t.setLocalEulerAngles(v);
+    }
+    if (transform.contains("scale")) {
+        PathSegment segment(ctx_, "scale");
+        glm::vec3 v = t.localScale();
+        FieldCodec<glm::vec3>::read(transform["scale"], v, ctx_);
+        t.setLocalScale(v);
+    }
+}
+
+void EntityBuilder::applyComponents(const Json& components, Entity& entity) {
+    if (!components.is_array()) ctx_.fail("expected an array");
+    const TypeRegistry& registry = TypeRegistry::instance();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        PathSegment index(ctx_, i);
+        const Json& entry = components[i];
+        requireObject(entry, ctx_);
+        if (!entry.contains("type")) ctx_.fail("component without a \"type\"");
+        std::string typeName;
+        {
+            PathSegment segment(ctx_, "type");
+            typeName = readString(entry["type"], ctx_);
+        }
+        const TypeInfo* info = registry.byName(typeName);
+        if (!info || !info->create) {
+            PathSegment segment(ctx_, "type");
+            ctx_.fail("unknown component \"" + typeName + "\"");
+        }
+        // An entry naming a component the template already has changes that one.
+        Component* component = registry.findOn(entity, typeName);
+        if (!component) {
+            std::unique_ptr<Component> made = info->create();
+            component = made.get();
+            entity.attach(std::move(made));
+        }
+        applyFields(entry, *component, *info);
+    }
+}
+
+void EntityBuilder::applyFields(const Json& entry, Component& component, const TypeInfo& info) {
+    void* owner = info.fromComponent(component);
+    for (const auto& [key, value] : entry.items()) {
+        if (key == "type") continue;
+        PathSegment segment(ctx_, key);
+        if (key == "enabled") {
+            bool enabled = true;
+            FieldCodec<bool>::read(value, enabled, ctx_);
+            component.setEnabled(enabled);
+            continue;
+        }
+        const FieldInfo* field = info.field(key);
+        if (!field) ctx_.fail("unknown field of " + info.name);
+        field->read(owner, value, ctx_);
+    }
+}
+
+} // namespace tf

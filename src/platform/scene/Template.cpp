@@ -1,0 +1,56 @@
+#include "platform/scene/Template.h"
+
+#include "platform/core/EntityBatch.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/EntityBuilder.h"
+#include "platform/scene/ReadContext.h"
+
+namespace tf {
+
+Entity& Template::buildInto(EntityBatch& batch, Entity* parent) const {
+    ReadContext ctx(batch.runtime(), batch, path);
+    Entity& made = EntityBuilder(ctx).build(root, parent);
+    ctx.link({&made}, true);
+    return made;
+}
+
+void addTemplateKind(Assets& assets) {
+    assets.addKind<Template>([](Assets& a, const std::string& path) {
+        auto t = std::make_shared<Template>();
+        t->path = path;
+        try {
+            t->root = Json::parse(readTextFile(a.fullPath(path)));
+        } catch (const Json::parse_error& e) {
+            throw LoadError(path + ": " + e.what());
+        }
+        // Built once off-stage so a broken template fails the scene that names it, not a later
+        // instantiate in the middle of play.
+        EntityBatch scratch(a.runtime());
+        t->buildInto(scratch, nullptr);
+        return t;
+    });
+}
+
+namespace {
+// The pose is set before the batch joins, so onCreate already sees it.
+Entity* instantiateWith(Runtime& runtime, const TemplateRef& ref, Entity* parent, const glm::vec3* position,
+                        const glm::quat* rotation) {
+    if (!ref) return nullptr;
+    EntityBatch batch(runtime);
+    Entity& root = ref->buildInto(batch, parent);
+    if (position) root.transform().setPositionAndRotation(*position, *rotation);
+    runtime.scene().adopt(std::move(batch));
+    return &root;
+}
+} // namespace
+
+Entity* instantiate(Runtime& runtime, const TemplateRef& ref, const glm::vec3& position, const glm::quat& rotation,
+                    Entity* parent) {
+    return instantiateWith(runtime, ref, parent, &position, &rotation);
+}
+
+Entity* instantiate(Runtime& runtime, const TemplateRef& ref, Entity* parent) {
+    return instantiateWith(runtime, ref, parent, nullptr, nullptr);
+}
+
+} // namespace tf

@@ -1,0 +1,102 @@
+#include "platform/scene/TypeRegistry.h"
+
+#include "platform/core/Entity.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace tf {
+
+const FieldInfo* TypeInfo::field(std::string_view fieldName) const {
+    for (const FieldInfo& f : fields)
+        if (f.name == fieldName) return &f;
+    return nullptr;
+}
+
+const OperationInfo* TypeInfo::operation(std::string_view operationName) const {
+    for (const OperationInfo& op : operations)
+        if (op.name == operationName) return &op;
+    return nullptr;
+}
+
+Json TypeInfo::writeFields(const void* owner) const {
+    Json out = Json::object();
+    for (const FieldInfo& f : fields) out[f.name] = f.write(owner);
+    return out;
+}
+
+std::string describeArg(const OperationArg& arg) {
+    if (std::holds_alternative<int>(arg)) return std::to_string(std::get<int>(arg));
+    if (std::holds_alternative<std::string>(arg)) return "\"" + std::get<std::string>(arg) + "\"";
+    return "nothing";
+}
+
+std::string convertOperationArg(const OperationArg& arg, int& out) {
+    if (const int* i = std::get_if<int>(&arg)) {
+        out = *i;
+        return {};
+    }
+    if (const std::string* s = std::get_if<std::string>(&arg)) {
+        const auto result = std::from_chars(s->data(), s->data() + s->size(), out);
+        if (result.ec == std::errc() && result.ptr == s->data() + s->size()) return {};
+    }
+    return "expects an integer, got " + describeArg(arg);
+}
+
+std::string convertOperationArg(const OperationArg& arg, std::string& out) {
+    if (const std::string* s = std::get_if<std::string>(&arg)) {
+        out = *s;
+        return {};
+    }
+    if (const int* i = std::get_if<int>(&arg)) {
+        out = std::to_string(*i);
+        return {};
+    }
+    return "expects a string argument";
+}
+
+TypeRegistry& TypeRegistry::instance() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::add(std::string name, std::type_index type) {
+    if (byName_.contains(name)) throw std::logic_error("type registered twice: " + name);
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->type = type;
+    TypeInfo& ref = *info;
+    types_.push_back(std::move(info));
+    byName_[ref.name] = &ref;
+    byType_.insert_or_assign(type, &ref);
+    return ref;
+}
+
+const TypeInfo* TypeRegistry::byName(std::string_view name) const {
+    const auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::byType(std::type_index type) const {
+    const auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+Component* TypeRegistry::findOn(const Entity& entity, std::string_view typeName) const {
+    for (const auto& c : entity.components()) {
+        const TypeInfo* info = of(*c);
+        if (info && info->name == typeName) return c.get();
+    }
+    return nullptr;
+}
+
+std::string TypeRegistry::call(Component& component, std::string_view operation, const OperationArg& arg) const {
+    const TypeInfo* info = of(component);
+    if (!info) return "component has no reflection table";
+    const OperationInfo* op = info->operation(operation);
+    if (!op) return info->name + " has no operation " + std::string(operation);
+    std::string error = op->invoke(info->fromComponent(component), arg);
+    return error.empty() ? error : info->name + "." + std::string(operation) + " " + error;
+}
+
+} // namespace tf

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/FieldCodec.h"
+#include "platform/scene/Json.h"
+#include "platform/scene/Operation.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace tf {
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* owner, const Json& json, ReadContext& ctx)> read;
+    std::function<Json(const void* owner)> write;
+};
+
+struct OperationInfo {
+    std::string name;
+    // Returns an error message, or an empty string when the call went through.
+    std::function<std::string(void* owner, const OperationArg& arg)> invoke;
+};
+
+// The reflection table of one component or shared-values type: its file name, fields in
+// declaration order and the operations buttons and scripts may call.
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    std::function<std::unique_ptr<Component>()> create;   // components only
+    std::function<void*(Component&)> fromComponent;       // components only
+    std::function<void*(Runtime&)> sharedInstance;        // shared values only
+
+    const FieldInfo* field(std::string_view fieldName) const;
+    const OperationInfo* operation(std::string_view operationName) const;
+    Json writeFields(const void* owner) const;
+};
+
+std::string describeArg(const OperationArg& arg);
+// Fits an argument to an operation's parameter; returns an error message or "".
+std::string convertOperationArg(const OperationArg& arg, int& out);
+std::string convertOperationArg(const OperationArg& arg, std::string& out);
+
+// Collects a type's table; each reflected type has `static void reflect(Reflector<T>&)`.
+template <class Owner>
+class Reflector {
+public:
+    explicit Reflector(TypeInfo& info) : info_(info) {}
+
+    template <class T, class Base>
+        requires std::is_base_of_v<Base, Owner>
+    Reflector& field(std::string name, T Base::*member) {
+        info_.fields.push_back(
+            {std::move(name),
+             [member](void* o, const Json& json, ReadContext& ctx) {
+                 FieldCodec<T>::read(json, static_cast<Owner*>(o)->*member, ctx);
+             },
+             [member](const void* o) { return FieldCodec<T>::write(static_cast<const Owner*>(o)->*member); }});
+        return *this;
+    }
+
+    template <class R, class Base>
+        requires std::is_base_of_v<Base, Owner>
+    Reflector& operation(std::string name, R (Base::*fn)()) {
+        info_.operations.push_back({std::move(name), [fn](void* o, const OperationArg& arg) -> std::string {
+                                        if (!std::holds_alternative<std::monostate>(arg)) return "takes no argument";
+                                        (static_cast<Owner*>(o)->*fn)();
+                                        return {};
+                                    }});
+        return *this;
+    }
+
+    template <class R, class A, class Base>
+        requires std::is_base_of_v<Base, Owner>
+    Reflector& operation(std::string name, R (Base::*fn)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        info_.operations.push_back({std::move(name), [fn](void* o, const OperationArg& arg) -> std::string {
+                                        Arg value{};
+                                        if (std::string error = convertOperationArg(arg, value); !error.empty()) return error;
+                                        (static_cast<Owner*>(o)->*fn)(value);
+                                        return {};
+                                    }});
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+// Every reflected type of the program. Filled once at start-up, before any runtime exists, and
+// read-only after that, so runtimes can share it.
+class TypeRegistry {
+public:
+    static TypeRegistry& instance();
+
+    template <class T>
+    void addComponent(std::string name) {
+        TypeInfo& info = add(std::move(name), typeid(T));
+        info.create = [] { return std::make_unique<T>(); };
+        info.fromComponent = [](Component& c) -> void* { return static_cast<T*>(&c); };
+        Reflector<T> reflector(info);
+        T::reflect(reflector);
+    }
+
+    template <class T>
+    void addShared(std::string name) {
+        TypeInfo& info = add(std::move(name), typeid(T));
+        info.sharedInstance = [](Runtime& rt) -> void* { return &rt.shared<T>(); };
+        Reflector<T> reflector(info);
+        T::reflect(reflector);
+    }
+
+    const TypeInfo* byName(std::string_view name) const;
+    const TypeInfo* byType(std::type_index type) const;
+    const TypeInfo* of(const Component& component) const { return byType(typeid(component)); }
+    const std::vector<const TypeInfo*>& sharedTypes() const { return shared_; }
+
+    // Finds a component of the given reflected name on an entity.
+    Component* findOn(const Entity& entity, std::string_view typeName) const;
+    // Calls an operation by component and operation name; returns an error message or "".
+    std::string call(Component& component, std::string_view operation, const OperationArg& arg) const;
+
+private:
+    TypeInfo& add(std::string name, std::type_index type);
+
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::unordered_map<std::string, const TypeInfo*> byName_;
+    std::unordered_map<std::type_index, const TypeInfo*> byType_;
+    std::vector<const TypeInfo*> shared_;
+};
+
+} // namespace tf

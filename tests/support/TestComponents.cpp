@@ -1,0 +1,17 @@
+#include "support/TestComponents.h"
+
+#include <mutex>
+
+namespace tf::test {
+
+void registerTestTypes() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TypeRegistry& registry = TypeRegistry::instance();
+        registry.addComponent<Recorder>("Recorder");
+        registry.addComponent<Everything>("Everything");
+        registry.addShared<Journal>("Journal");
+    });
+}
+
+} // namespace tf::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Boot.h"
+#include "platform/core/Runtime.h"
+#include "platform/scene/Json.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tf::test {
+
+// A headless runtime with an in-memory store, seed 0 and 1/60 s frames, over the real assets
+// folder (or another one), plus helpers to load inline scenes and step frames.
+class TestRuntime {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit TestRuntime(std::string assetsDir = TWOFRONTS_ASSETS_DIR, std::uint64_t seed = 0);
+
+    Runtime& rt() { return *runtime_; }
+    Runtime* operator->() { return runtime_.get(); }
+
+    // Writes the JSON to a scene file in a scratch folder and loads it at once.
+    void loadInline(const Json& scene, const std::string& name = "inline");
+    std::string writeScene(const Json& scene, const std::string& name);
+    void frames(int count, float frameTime = kFrame);
+    Entity& entity(const std::string& name);
+
+private:
+    std::unique_ptr<Runtime> runtime_;
+    std::filesystem::path scratch_;
+};
+
+// A fresh, empty folder under the system's temp folder, removed with the object.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace tf::test
