@@ -1,6 +1,7 @@
 #include "app/Boot.h"
 
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/scene/Template.h"
@@ -13,6 +14,7 @@ namespace tf {
 void registerAllTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        registerCameraTypes();
         // Game modules add their registration calls here as they land.
     });
 }
@@ -25,6 +27,7 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     addTemplateKind(assets);
     runtime->scenes().setSource(std::make_unique<SceneFiles>(*runtime));
     runtime->addService(std::make_unique<Input>());
+    addCameraSupport(*runtime);
     runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
     return runtime;
 }

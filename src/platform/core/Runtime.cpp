@@ -9,6 +9,7 @@ constexpr std::uint64_t kCosmeticSalt = 0x9e3779b97f4a7c15ULL;
 
 Runtime::Runtime(Options options)
     : options_(std::move(options)),
+      screenSize_(options_.screenWidth, options_.screenHeight),
       random_(options_.seed),
       cosmeticRandom_(options_.seed ^ kCosmeticSalt),
       scene_(*this),

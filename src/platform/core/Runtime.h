@@ -9,6 +9,8 @@
 #include "platform/core/SharedValues.h"
 #include "platform/core/Time.h"
 
+#include <glm/glm.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -38,6 +40,9 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     const Options& options() const { return options_; }
+    // The window's size in pixels (headless: the size asked for); the window keeps it current.
+    glm::ivec2 screenSize() const { return screenSize_; }
+    void setScreenSize(glm::ivec2 size) { screenSize_ = size; }
     Log& log() { return log_; }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -81,6 +86,7 @@ public:
 
 private:
     Options options_;
+    glm::ivec2 screenSize_;
     Log log_;
     Time time_;
     Random random_;

@@ -1,0 +1,78 @@
+#include "platform/render/Camera.h"
+
+#include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
+#include "platform/input/Input.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace tf {
+
+void Camera::reflect(Reflector<Camera>& r) {
+    r.field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClipPlane", &Camera::nearClipPlane)
+        .field("farClipPlane", &Camera::farClipPlane)
+        .field("backgroundColor", &Camera::backgroundColor);
+}
+
+Camera* Camera::main(Runtime& runtime) {
+    Camera* first = nullptr;
+    for (Camera* c : runtime.scene().findObjectsOfType<Camera>()) {
+        if (!c->enabled()) continue;
+        if (c->entity().compareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+glm::vec2 Camera::screenSize() const { return glm::vec2(runtime().screenSize()); }
+
+float Camera::aspect() const {
+    const glm::vec2 size = screenSize();
+    return size.y > 0.0f ? size.x / size.y : 1.0f;
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    // The scene looks down +z; GL's eye space looks down -z, hence the flip.
+    const Transform& t = transform();
+    const glm::mat4 world = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(world);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+}
+
+Ray Camera::screenPointToRay(glm::vec2 screenPoint) const {
+    const glm::vec2 size = screenSize();
+    const glm::vec2 ndc = screenPoint / size * 2.0f - 1.0f;
+    const glm::mat4 inverse = glm::inverse(projectionMatrix() * viewMatrix());
+    glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
+    glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);
+    nearPoint /= nearPoint.w;
+    farPoint /= farPoint.w;
+    return {glm::vec3(nearPoint), glm::normalize(glm::vec3(farPoint - nearPoint))};
+}
+
+std::optional<glm::vec3> Camera::worldToScreenPoint(const glm::vec3& world) const {
+    const glm::vec4 clip = projectionMatrix() * viewMatrix() * glm::vec4(world, 1.0f);
+    if (clip.w <= 1e-6f) return std::nullopt;
+    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    const glm::vec2 size = screenSize();
+    const float depth = glm::dot(world - transform().position(), transform().forward());
+    return glm::vec3((ndc.x + 1.0f) * 0.5f * size.x, (ndc.y + 1.0f) * 0.5f * size.y, depth);
+}
+
+void registerCameraTypes() { TypeRegistry::instance().addComponent<Camera>("Camera"); }
+
+void addCameraSupport(Runtime& runtime) {
+    runtime.service<Input>().screenPointOf = [&runtime](const Entity& entity) -> std::optional<glm::vec2> {
+        const Camera* camera = Camera::main(runtime);
+        if (!camera) return std::nullopt;
+        const auto point = camera->worldToScreenPoint(entity.transform().position());
+        if (!point) return std::nullopt;
+        return glm::vec2(*point);
+    };
+}
+
+} // namespace tf
