@@ -2,6 +2,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/scene/Template.h"
@@ -14,8 +15,8 @@ namespace tf {
 void registerAllTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // Each module registers its reflected types here, platform first, then the games.
         registerCameraTypes();
-        // Game modules add their registration calls here as they land.
     });
 }
 
@@ -25,9 +26,11 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     runtime->log().setQuiet(options.quiet);
     Assets& assets = runtime->addService(std::make_unique<Assets>(*runtime, options.runtime.assetsDir));
     addTemplateKind(assets);
+    addImageKind(assets);
     runtime->scenes().setSource(std::make_unique<SceneFiles>(*runtime));
     runtime->addService(std::make_unique<Input>());
     addCameraSupport(*runtime);
+    // Further platform services join here, in frame-hook order.
     runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
     return runtime;
 }
