@@ -3,6 +3,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
+#include "platform/render/Overlay.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/scene/Template.h"
@@ -28,8 +29,9 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     addTemplateKind(assets);
     addImageKind(assets);
     runtime->scenes().setSource(std::make_unique<SceneFiles>(*runtime));
-    runtime->addService(std::make_unique<Input>());
+    runtime->addService(std::make_unique<Input>(runtime->time()));
     addCameraSupport(*runtime);
+    runtime->addService(std::make_unique<Overlay>());
     // Further platform services join here, in frame-hook order.
     runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
     return runtime;

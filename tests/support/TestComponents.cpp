@@ -10,6 +10,7 @@ void registerTestTypes() {
         TypeRegistry& registry = TypeRegistry::instance();
         registry.addComponent<Recorder>("Recorder");
         registry.addComponent<Everything>("Everything");
+        registry.addComponent<Wanderer>("Wanderer");
         registry.addShared<Journal>("Journal");
     });
 }

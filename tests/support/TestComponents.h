@@ -116,6 +116,18 @@ public:
     void add(int amount) { count += amount; }
 };
 
+// Walks at random every frame: its path is a pure function of the seed.
+class Wanderer : public Component {
+public:
+    int steps = 0;
+    static void reflect(Reflector<Wanderer>& r) { r.field("steps", &Wanderer::steps); }
+    void onUpdate() override {
+        Random& random = runtime().random();
+        transform().translate({random.range(-1.0f, 1.0f), 0.0f, random.range(-1.0f, 1.0f)}, Space::World);
+        steps += random.range(0, 3);
+    }
+};
+
 // Registers the test types once per test program.
 void registerTestTypes();
 

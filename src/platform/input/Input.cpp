@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Time.h"
+
 #include <algorithm>
 
 namespace tf {
@@ -17,6 +19,30 @@ void Input::beginFrame() {
     keysDown_.clear();
     keysUp_.clear();
     for (auto& source : sources_) source->poll(*this);
+    easeAxes();
+}
+
+float Input::axis(std::string_view name) const {
+    for (const Axis& a : axes_)
+        if (name == a.name) return a.value;
+    return 0.0f;
+}
+
+void Input::easeAxes() {
+    // Eases at 3 units a second on real time, so menus still steer while the game is paused;
+    // turning around starts from 0 rather than easing through it.
+    constexpr float kSpeed = 3.0f;
+    const float step = kSpeed * time_.unscaledDeltaTime();
+    for (Axis& a : axes_) {
+        const bool minus = key(a.negative[0]) || key(a.negative[1]);
+        const bool plus = key(a.positive[0]) || key(a.positive[1]);
+        const float target = static_cast<float>(plus) - static_cast<float>(minus);
+        if (target != 0.0f && a.value * target < 0.0f) a.value = 0.0f;
+        if (a.value < target)
+            a.value = std::min(target, a.value + step);
+        else
+            a.value = std::max(target, a.value - step);
+    }
 }
 
 void Input::pressMouse(int button) {

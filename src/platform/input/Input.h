@@ -25,6 +25,7 @@ struct Touch {
 
 class Entity;
 class Input;
+class Time;
 
 // Something that feeds raw events into a frame: the window's devices or an input script.
 class InputSource {
@@ -38,6 +39,8 @@ class Input : public Service {
 public:
     static constexpr int kMouseButtons = 3;
 
+    explicit Input(const Time& time) : time_(time) {}
+
     void addSource(std::unique_ptr<InputSource> source) { sources_.push_back(std::move(source)); }
 
     const std::vector<Touch>& touches() const { return touches_; }
@@ -50,6 +53,9 @@ public:
     bool key(std::string_view name) const { return keysHeld_.contains(std::string(name)); }
     bool keyDown(std::string_view name) const { return keysDown_.contains(std::string(name)); }
     bool keyUp(std::string_view name) const { return keysUp_.contains(std::string(name)); }
+    // "Horizontal" (a/d, left/right) and "Vertical" (s/w, down/up), eased towards -1, 0 or 1;
+    // unknown axes read 0.
+    float axis(std::string_view name) const;
     bool anyKeyDown() const { return !keysDown_.empty() || down_[0] || down_[1] || down_[2]; }
 
     // Raw events, as sources report them during poll.
@@ -70,8 +76,18 @@ public:
 
 private:
     static bool valid(int button) { return button >= 0 && button < kMouseButtons; }
+    void easeAxes();
 
+    struct Axis {
+        const char* name;
+        const char* negative[2];
+        const char* positive[2];
+        float value = 0.0f;
+    };
+
+    const Time& time_;
     std::vector<std::unique_ptr<InputSource>> sources_;
+    Axis axes_[2] = {{"Horizontal", {"a", "left"}, {"d", "right"}}, {"Vertical", {"s", "down"}, {"w", "up"}}};
     std::vector<Touch> touches_;
     glm::vec2 mousePosition_{0.0f};
     bool held_[kMouseButtons] = {};

@@ -116,6 +116,7 @@ public:
         info.sharedInstance = [](Runtime& rt) -> void* { return &rt.shared<T>(); };
         Reflector<T> reflector(info);
         T::reflect(reflector);
+        shared_.push_back(&info);
     }
 
     const TypeInfo* byName(std::string_view name) const;

@@ -1,0 +1,99 @@
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace tf::test {
+namespace {
+
+struct Result {
+    int exitCode;
+    std::string output; // stdout and stderr together
+};
+
+Result runBinary(const std::string& arguments) {
+    const std::string command = std::string(TWOFRONTS_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::string kFixtures = std::string(TWOFRONTS_FIXTURES_DIR) + "/app/";
+
+TEST(CommandLine, RunsASceneFileHeadlessAndWritesTheSameDumpTwice) {
+    ScratchDir dir;
+    const std::string common = "--headless --quiet --seed 5 --scene-file " + kFixtures + "plain.json --frames 120 --data-dir " +
+                               dir.path().string();
+    const auto first = dir.path() / "first.json";
+    const auto second = dir.path() / "second.json";
+    const auto middle = dir.path() / "middle.json";
+    ASSERT_EQ(runBinary(common + " --dump " + first.string() + " --dump-at 60:" + middle.string()).exitCode, 0);
+    ASSERT_EQ(runBinary(common + " --dump " + second.string()).exitCode, 0);
+    EXPECT_EQ(readFile(first), readFile(second));
+
+    const Json dump = Json::parse(readFile(first));
+    EXPECT_EQ(dump["frame"], 120);
+    EXPECT_EQ(dump["scene"], "plain");
+    EXPECT_EQ(Json::parse(readFile(middle))["frame"], 60);
+    EXPECT_NEAR(dump["gameTime"].get<double>(), 2.0, 1e-4);
+    ASSERT_EQ(dump["entities"].size(), 3u);
+    EXPECT_EQ(dump["entities"][2]["name"], "Flag");
+    EXPECT_NEAR(dump["entities"][2]["position"][1].get<double>(), 3.0, 1e-5);
+    EXPECT_NEAR(dump["entities"][1]["rotation"][1].get<double>(), 45.0, 1e-3);
+
+    // The store file is a plain SQLite database.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.db"));
+}
+
+TEST(CommandLine, FailuresAreOneLineAndNonZero) {
+    ScratchDir dir;
+    struct Case {
+        std::string arguments;
+        std::string expected;
+    };
+    const std::string quiet = " --headless --quiet --data-dir " + dir.path().string();
+    const Case cases[] = {
+        {"--scene-file " + kFixtures + "bad-field.json --frames 1" + quiet,
+         "bad-field.json: /entities/0/components/0/fieldOfView: expected a number"},
+        {"--scene-file " + kFixtures + "missing.json" + quiet, "missing.json"},
+        {"--scene no/such" + quiet, "not a scene name"},
+        {"--frames many" + quiet, "--frames"},
+        {"--bogus" + quiet, "bogus"},
+        {"--window 12 --frames 1" + quiet, "--window"},
+        {"--scene-file " + kFixtures + "plain.json --input " + kFixtures + "plain.json" + quiet, "expected an array of events"},
+        {"--scene-file " + kFixtures + "plain.json --dump-at 5 --frames 1" + quiet, "FRAME:PATH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Result r = runBinary(c.arguments);
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
+}
+
+TEST(CommandLine, HelpDocumentsEveryOption) {
+    const Result r = runBinary("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* option : {"--scene", "--scene-file", "--headless", "--seed", "--frames", "--seconds", "--dt", "--input",
+                               "--dump", "--dump-at", "--screenshot-at", "--data-dir", "--window", "--fullscreen", "--log",
+                               "--quiet", "--autoplay", "--version", "SELECTOR"})
+        EXPECT_NE(r.output.find(option), std::string::npos) << option;
+}
+
+} // namespace
+} // namespace tf::test
