@@ -1,9 +1,12 @@
 #include "app/Boot.h"
 
+#include "platform/audio/AudioSetup.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Overlay.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/WorldSprites.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/scene/Template.h"
@@ -18,6 +21,8 @@ void registerAllTypes() {
     std::call_once(once, [] {
         // Each module registers its reflected types here, platform first, then the games.
         registerCameraTypes();
+        registerAudioTypes();
+        registerTextMeshType();
     });
 }
 
@@ -32,6 +37,8 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     runtime->addService(std::make_unique<Input>(runtime->time()));
     addCameraSupport(*runtime);
     runtime->addService(std::make_unique<Overlay>());
+    runtime->addService(std::make_unique<WorldSprites>());
+    addAudio(*runtime);
     // Further platform services join here, in frame-hook order.
     runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
     return runtime;

@@ -21,6 +21,18 @@
 
 namespace tf {
 
+// A class's shared values: its nested `Statics` struct when it has one (so that
+// shared<gameManager>() reaches gameManager::Statics), else the type itself.
+template <class T>
+struct SharedValuesOf {
+    using type = T;
+};
+template <class T>
+    requires requires { typename T::Statics; }
+struct SharedValuesOf<T> {
+    using type = typename T::Statics;
+};
+
 // Everything one device runs: the scene, its clock and random sources, the log, the shared
 // values and the platform services. A process may hold several (host and client in a test).
 class Runtime {
@@ -55,8 +67,8 @@ public:
     RoutineScheduler& routines() { return routines_; }
 
     template <class T>
-    T& shared() {
-        return shared_.get<T>();
+    typename SharedValuesOf<T>::type& shared() {
+        return shared_.get<typename SharedValuesOf<T>::type>();
     }
     SharedValues& sharedValues() { return shared_; }
 

@@ -60,15 +60,16 @@ TypeRegistry& TypeRegistry::instance() {
     return registry;
 }
 
-TypeInfo& TypeRegistry::add(std::string name, std::type_index type) {
-    if (byName_.contains(name)) throw std::logic_error("type registered twice: " + name);
+TypeInfo& TypeRegistry::add(std::string name, std::type_index type, bool component) {
+    if (byType_.contains(type) || (component && byName_.contains(name)))
+        throw std::logic_error("type registered twice: " + name);
     auto info = std::make_unique<TypeInfo>();
     info->name = std::move(name);
     info->type = type;
     TypeInfo& ref = *info;
     types_.push_back(std::move(info));
-    byName_[ref.name] = &ref;
-    byType_.insert_or_assign(type, &ref);
+    if (component) byName_[ref.name] = &ref;
+    byType_[type] = &ref;
     return ref;
 }
 

@@ -103,22 +103,26 @@ public:
 
     template <class T>
     void addComponent(std::string name) {
-        TypeInfo& info = add(std::move(name), typeid(T));
+        TypeInfo& info = add(std::move(name), typeid(T), true);
         info.create = [] { return std::make_unique<T>(); };
         info.fromComponent = [](Component& c) -> void* { return static_cast<T*>(&c); };
         Reflector<T> reflector(info);
         T::reflect(reflector);
     }
 
+    // Shared values, dumped under the class's name; T is the class (with a nested Statics
+    // struct) or the struct itself.
     template <class T>
     void addShared(std::string name) {
-        TypeInfo& info = add(std::move(name), typeid(T));
+        using Values = typename SharedValuesOf<T>::type;
+        TypeInfo& info = add(std::move(name), typeid(Values), false);
         info.sharedInstance = [](Runtime& rt) -> void* { return &rt.shared<T>(); };
-        Reflector<T> reflector(info);
-        T::reflect(reflector);
+        Reflector<Values> reflector(info);
+        Values::reflect(reflector);
         shared_.push_back(&info);
     }
 
+    // A component type by its name in scene files.
     const TypeInfo* byName(std::string_view name) const;
     const TypeInfo* byType(std::type_index type) const;
     const TypeInfo* of(const Component& component) const { return byType(typeid(component)); }
@@ -130,7 +134,8 @@ public:
     std::string call(Component& component, std::string_view operation, const OperationArg& arg) const;
 
 private:
-    TypeInfo& add(std::string name, std::type_index type);
+    // Components are found by name (scene files); shared values only by type.
+    TypeInfo& add(std::string name, std::type_index type, bool component);
 
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, const TypeInfo*> byName_;

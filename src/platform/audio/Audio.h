@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/audio/SoundOutput.h"
+#include "platform/core/Service.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace tf {
+
+class AudioSource;
+class Runtime;
+
+// Sound for one runtime: the master volume, the global pause, and the clock that moves every
+// source's voices. That clock is the frame's unscaled time, read at the start of each frame
+// whether or not a sound device is open, so a headless run and a windowed one see the same
+// playing state. A time scale of 0 does not stop sound; the global pause does.
+class Audio : public Service {
+public:
+    Audio(Runtime& runtime, std::unique_ptr<SoundOutput> output);
+
+    float masterVolume() const { return masterVolume_; }
+    void setMasterVolume(float volume); // held to 0..1
+    bool paused() const { return paused_; }
+    // Holds every voice where it is; sounds started meanwhile wait as well.
+    void setPaused(bool paused);
+
+    const SoundOutput& output() const { return *output_; }
+
+    void beginFrame() override;
+
+private:
+    friend class AudioSource;
+    std::uint64_t join(AudioSource& source);
+    void leave(std::uint64_t ticket);
+    VoiceId newVoiceId() { return ++lastVoice_; }
+
+    Runtime& runtime_;
+    std::unique_ptr<SoundOutput> output_;
+    float masterVolume_ = 1.0f;
+    bool paused_ = false;
+    VoiceId lastVoice_ = 0;
+    std::uint64_t lastTicket_ = 0;
+    std::map<std::uint64_t, AudioSource*> sources_; // in the order they joined
+};
+
+} // namespace tf

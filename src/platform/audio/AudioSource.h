@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundOutput.h"
+#include "platform/core/Component.h"
+#include "platform/scene/Assets.h"
+#include "platform/scene/TypeRegistry.h"
+
+#include <memory>
+#include <vector>
+
+namespace tf {
+
+class Audio;
+
+// Plays clips on its entity: one main clip (play, stop, loop) and any number of overlapping
+// one-shots. Pitch and loop are taken when a sound starts; volume and mute follow the fields
+// while it plays. Switching the source or its entity off stops it; switching it on again plays
+// the clip when playOnAwake is set. A source on an entity that survives scene loads plays on.
+class AudioSource : public Component {
+public:
+    AssetRef<AudioClip> clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool playOnAwake = true;
+    bool mute = false;
+
+    static void reflect(Reflector<AudioSource>& r);
+
+    AudioSource() = default;
+    ~AudioSource() override;
+
+    // Starts `clip` from the beginning, replacing the main clip if it was playing.
+    void play();
+    // Plays a clip once over whatever else this source plays.
+    void playOneShot(const AssetRef<AudioClip>& sound, float volumeScale = 1.0f);
+    void stop();
+    void pause();
+    void unPause();
+
+    // True while any of its sounds plays and is not paused by the source itself.
+    bool isPlaying() const;
+    // Where the main clip is, in seconds of the clip; a loop comes back to 0. 0 when none plays.
+    float time() const;
+
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    friend class Audio;
+
+    struct Voice {
+        VoiceId id = 0;
+        std::shared_ptr<const AudioClip> clip;
+        double position = 0.0; // seconds into the clip
+        float pitch = 1.0f;
+        float volumeScale = 1.0f;
+        bool loop = false;
+        bool main = false;
+        bool paused = false;
+        float heardVolume = 0.0f; // as last given to the output
+    };
+
+    bool readyToSound();
+    void startVoice(std::shared_ptr<const AudioClip> sound, float volumeScale, bool looping, bool main);
+    void stopMain();
+    float heardVolume(const Voice& voice) const;
+    void leaveAudio();
+    // Called by Audio at the start of every frame, and when its global pause changes.
+    void advance(double seconds);
+    void followGlobalPause(bool paused);
+
+    Audio* audio_ = nullptr;
+    std::uint64_t ticket_ = 0;
+    bool left_ = false; // destroyed: never joins again
+    bool live_ = false; // active and enabled when last looked at
+    std::vector<Voice> voices_;
+};
+
+} // namespace tf
