@@ -11,6 +11,7 @@
 #include "platform/scene/SceneFiles.h"
 #include "platform/scene/Template.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/ui/UiTypes.h"
 
 #include <mutex>
 
@@ -21,6 +22,7 @@ void registerAllTypes() {
     std::call_once(once, [] {
         // Each module registers its reflected types here, platform first, then the games.
         registerCameraTypes();
+        registerUiTypes();
         registerAudioTypes();
         registerTextMeshType();
     });
@@ -39,6 +41,7 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     runtime->addService(std::make_unique<Overlay>());
     runtime->addService(std::make_unique<WorldSprites>());
     addAudio(*runtime);
+    addUserInterface(*runtime);
     // Further platform services join here, in frame-hook order.
     runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
     return runtime;
