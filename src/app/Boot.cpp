@@ -2,6 +2,8 @@
 
 #include "platform/audio/AudioSetup.h"
 #include "platform/input/Input.h"
+#include "platform/nav/Navigation.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Overlay.h"
@@ -22,9 +24,11 @@ void registerAllTypes() {
     std::call_once(once, [] {
         // Each module registers its reflected types here, platform first, then the games.
         registerCameraTypes();
+        registerPhysicsTypes();
         registerUiTypes();
         registerAudioTypes();
         registerTextMeshType();
+        registerNavigationTypes();
     });
 }
 
@@ -42,6 +46,8 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     runtime->addService(std::make_unique<WorldSprites>());
     addAudio(*runtime);
     addUserInterface(*runtime);
+    runtime->addService(std::make_unique<Physics>(*runtime));
+    runtime->addService(std::make_unique<Navigation>(*runtime));
     // Further platform services join here, in frame-hook order.
     runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
     return runtime;
