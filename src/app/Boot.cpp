@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Overlay.h"
+#include "platform/render/RenderModule.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/WorldSprites.h"
 #include "platform/scene/Assets.h"
@@ -27,6 +28,7 @@ void registerAllTypes() {
         registerPhysicsTypes();
         registerUiTypes();
         registerAudioTypes();
+        registerRenderTypes();
         registerTextMeshType();
         registerNavigationTypes();
     });
@@ -43,6 +45,7 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     runtime->addService(std::make_unique<Input>(runtime->time()));
     addCameraSupport(*runtime);
     runtime->addService(std::make_unique<Overlay>());
+    addRenderServices(*runtime);
     runtime->addService(std::make_unique<WorldSprites>());
     addAudio(*runtime);
     addUserInterface(*runtime);

@@ -4,10 +4,16 @@
 #include "app/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/GraphicsError.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
 #include "platform/store/StorePath.h"
 
+#include <chrono>
 #include <iostream>
 #include <map>
+#include <utility>
 
 namespace tf {
 
@@ -21,11 +27,42 @@ int failRun(const std::string& reason) {
     return 1;
 }
 
+// Frame times: fixed for headless runs, so they repeat exactly; measured on a steady clock
+// for windowed ones (the runtime caps long frames).
+class FrameClock {
+public:
+    explicit FrameClock(const CommandLine& cl) : fixed_(cl.headless), frameTime_(cl.frameTime) {}
+
+    float next() {
+        if (fixed_) return frameTime_;
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<float> elapsed = now - last_;
+        last_ = now;
+        const bool first = std::exchange(first_, false);
+        return first ? frameTime_ : elapsed.count();
+    }
+
+private:
+    bool fixed_;
+    float frameTime_;
+    bool first_ = true;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// Whether the run has used up its --frames or --seconds. Headless seconds are counted in
+// frames of the fixed frame time; windowed ones on the real clock.
+bool limitReached(const CommandLine& cl, const Runtime& runtime) {
+    if (cl.headless || cl.frames) {
+        const std::optional<long long> limit = cl.frameLimit();
+        return limit && runtime.time().frameCount() >= *limit;
+    }
+    return cl.seconds && runtime.time().realTime() >= *cl.seconds;
+}
+
 } // namespace
 
 int run(const CommandLine& cl) {
-    if (!cl.headless) return failRun("this build has no window yet; run with --headless");
-    if (!cl.screenshotsAt.empty()) return failRun("--screenshot-at needs a window");
+    if (cl.headless && !cl.screenshotsAt.empty()) return failRun("--screenshot-at needs a window");
     if (cl.autoplay) return failRun("no player-side bot is built for any scene yet");
 
     BootOptions boot;
@@ -37,7 +74,14 @@ int run(const CommandLine& cl) {
     boot.storePath = defaultStorePath(cl.dataDir);
     boot.quiet = cl.quiet;
 
-    std::unique_ptr<Runtime> runtime = bootRuntime(boot);
+    std::unique_ptr<Runtime> runtime;
+    try {
+        runtime = bootRuntime(boot);
+    } catch (const GraphicsError& e) {
+        return failRun(e.what());
+    }
+    if (cl.fullscreen)
+        if (Window* window = runtime->findService<Window>()) window->setFullscreen(true);
     if (!cl.logPath.empty() && !runtime->log().openFile(cl.logPath)) return failRun("cannot write the log file " + cl.logPath);
 
     try {
@@ -60,15 +104,23 @@ int run(const CommandLine& cl) {
         }
     }
 
-    std::multimap<long long, std::string> dumpsAt;
+    std::multimap<long long, std::string> dumpsAt, screenshotsAt;
     for (const FrameFile& f : cl.dumpsAt) dumpsAt.emplace(f.frame, f.path);
+    for (const FrameFile& f : cl.screenshotsAt) screenshotsAt.emplace(f.frame, f.path);
+    Renderer* renderer = runtime->findService<Renderer>();
 
-    const std::optional<long long> limit = cl.frameLimit();
-    while (!runtime->scenes().exitRequested() && (!limit || runtime->time().frameCount() < *limit)) {
-        runtime->runFrame(cl.frameTime);
+    FrameClock clock(cl);
+    while (!runtime->scenes().exitRequested() && !limitReached(cl, *runtime)) {
+        if (renderer && screenshotsAt.contains(runtime->time().frameCount() + 1)) renderer->requestCapture();
+        runtime->runFrame(clock.next());
         const long long frame = runtime->time().frameCount();
         for (auto [it, end] = dumpsAt.equal_range(frame); it != end; ++it)
             if (!writeStateDump(*runtime, it->second)) return failRun("cannot write the dump " + it->second);
+        if (const auto [it, end] = screenshotsAt.equal_range(frame); it != end) {
+            const std::optional<Image> shot = renderer ? renderer->takeCapture() : std::nullopt;
+            for (auto at = it; at != end; ++at)
+                if (!shot || !writePng(*shot, at->second)) return failRun("cannot write the screenshot " + at->second);
+        }
         if (script && script->failure()) return failRun(*script->failure());
     }
     if (!cl.dumpPath.empty() && !writeStateDump(*runtime, cl.dumpPath)) return failRun("cannot write the dump " + cl.dumpPath);

@@ -1,0 +1,16 @@
+#include "platform/render/Light.h"
+
+#include "platform/scene/TypeRegistry.h"
+
+namespace tf {
+
+void Light::reflect(Reflector<Light>& r) {
+    r.field("lightType", &Light::lightType)
+        .field("color", &Light::color)
+        .field("intensity", &Light::intensity)
+        .field("range", &Light::range)
+        .field("spotAngle", &Light::spotAngle)
+        .field("shadows", &Light::shadows);
+}
+
+} // namespace tf

@@ -1,0 +1,30 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/scene/TypeRegistry.h"
+
+namespace tf {
+
+void MeshRenderer::reflect(Reflector<MeshRenderer>& r) {
+    r.field("mesh", &MeshRenderer::mesh)
+        .field("material", &MeshRenderer::shared_)
+        .field("castShadows", &MeshRenderer::castShadows)
+        .field("receiveShadows", &MeshRenderer::receiveShadows)
+        .field("billboard", &MeshRenderer::billboard);
+}
+
+const Material& MeshRenderer::sharedMaterial() const {
+    static const Material plainWhite;
+    return shared_ ? *shared_.asset : plainWhite;
+}
+
+Material& MeshRenderer::material() {
+    if (!own_) own_ = std::make_unique<Material>(sharedMaterial());
+    return *own_;
+}
+
+void MeshRenderer::setSharedMaterial(AssetRef<Material> shared) {
+    shared_ = std::move(shared);
+    own_.reset();
+}
+
+} // namespace tf

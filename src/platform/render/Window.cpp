@@ -1,0 +1,110 @@
+#include "platform/render/Window.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/render/GraphicsError.h"
+#include "platform/render/RenderSettings.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace tf {
+
+// Owns the SDL window and its GL context; the last of the window and the renderer to let go
+// closes both.
+class SdlGlSurface : public GlSurface {
+public:
+    explicit SdlGlSurface(const Window::Options& options) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw GraphicsError(std::string("no display: ") + SDL_GetError());
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        // Multisampling happens in the renderer's own buffer, so the setting can change live.
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(Window::kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                                   options.size.y, flags);
+        if (!window_) fail("cannot open a window");
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) fail("no OpenGL 3.3 core context");
+    }
+
+    ~SdlGlSurface() override {
+        if (context_) SDL_GL_DeleteContext(context_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SdlGlSurface(const SdlGlSurface&) = delete;
+    SdlGlSurface& operator=(const SdlGlSurface&) = delete;
+
+    void makeCurrent() override { SDL_GL_MakeCurrent(window_, context_); }
+    void swapBuffers() override { SDL_GL_SwapWindow(window_); }
+    glm::ivec2 drawableSize() const override {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        return {w, h};
+    }
+
+    SDL_Window* window() const { return window_; }
+
+private:
+    [[noreturn]] void fail(const std::string& what) {
+        const std::string reason = what + ": " + SDL_GetError();
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw GraphicsError(reason);
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+Window::Window(Runtime& runtime, const Options& options)
+    : runtime_(runtime), surface_(std::make_shared<SdlGlSurface>(options)), fullscreen_(options.fullscreen) {
+    sizeChanged();
+    endFrame();
+}
+
+Window::~Window() = default;
+
+std::shared_ptr<GlSurface> Window::surface() const { return surface_; }
+
+void Window::setFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(surface_->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        runtime_.log().error(std::string("cannot switch full screen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+    sizeChanged();
+}
+
+glm::ivec2 Window::pixelSize() const { return surface_->drawableSize(); }
+
+glm::vec2 Window::pixelsPerPoint() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(surface_->window(), &w, &h);
+    const glm::ivec2 pixels = surface_->drawableSize();
+    return {w > 0 ? static_cast<float>(pixels.x) / static_cast<float>(w) : 1.0f,
+            h > 0 ? static_cast<float>(pixels.y) / static_cast<float>(h) : 1.0f};
+}
+
+void Window::sizeChanged() { runtime_.setScreenSize(surface_->drawableSize()); }
+
+void Window::closeRequested() { runtime_.scenes().requestExit(); }
+
+void Window::endFrame() {
+    const auto* settings = runtime_.findService<RenderSettings>();
+    const int wanted = settings ? settings->vSyncCount() : 1;
+    if (wanted == appliedVSync_) return;
+    appliedVSync_ = wanted;
+    surface_->makeCurrent();
+    // Not every driver can wait for more than one refresh; one is the next best thing.
+    if (SDL_GL_SetSwapInterval(wanted < 0 ? 0 : wanted) != 0 && wanted > 1) SDL_GL_SetSwapInterval(1);
+}
+
+} // namespace tf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/Overlay.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace tf {
+
+class GlProgram;
+class GlTextureCache;
+
+// Draws the overlay's 2D triangles over the frame, in order, blended, in pixels with the origin
+// at the bottom-left.
+class OverlayPass {
+public:
+    OverlayPass();
+    ~OverlayPass();
+    OverlayPass(const OverlayPass&) = delete;
+    OverlayPass& operator=(const OverlayPass&) = delete;
+
+    // Returns the number of draw calls it made.
+    int render(const std::vector<OverlayCommand>& commands, glm::ivec2 screenSize, GlTextureCache& textures);
+
+private:
+    std::unique_ptr<GlProgram> program_;
+    int screenSizeLocation_ = -1;
+    unsigned vertexArray_ = 0;
+    unsigned vertexBuffer_ = 0;
+    std::vector<OverlayVertex> vertices_;
+};
+
+} // namespace tf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/render/RenderQueue.h"
+#include "platform/render/ShadowCascades.h"
+
+#include <memory>
+#include <vector>
+
+namespace tf {
+
+class GlMeshCache;
+class GlProgram;
+class InstanceBuffer;
+
+// Draws what casts shadows into one depth map per cascade, seen from the directional light.
+class ShadowPass {
+public:
+    static constexpr int kMapSize = 1024;
+    static constexpr int kMaxCascades = 4;
+
+    ShadowPass();
+    ~ShadowPass();
+    ShadowPass(const ShadowPass&) = delete;
+    ShadowPass& operator=(const ShadowPass&) = delete;
+
+    // Draws each cascade's own casters into its map; returns the number of draw calls it made.
+    int render(const std::vector<ShadowCascade>& cascades, const std::vector<std::vector<Batch>>& castersPerCascade,
+               GlMeshCache& meshes, const InstanceBuffer& instances);
+    unsigned depthMaps() const { return depthMaps_; }
+
+private:
+    std::unique_ptr<GlProgram> program_;
+    int viewProjectionLocation_ = -1;
+    unsigned depthMaps_ = 0;
+    unsigned framebuffer_ = 0;
+};
+
+} // namespace tf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/render/WorldSprites.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace tf {
+
+class GlProgram;
+class GlTextureCache;
+
+// Draws the frame's world-space textured triangles (3D text, particles) as they are made:
+// unlit, blended, depth-tested without writing depth. The caller sets the blend and depth state.
+class WorldSpritePass {
+public:
+    WorldSpritePass();
+    ~WorldSpritePass();
+    WorldSpritePass(const WorldSpritePass&) = delete;
+    WorldSpritePass& operator=(const WorldSpritePass&) = delete;
+
+    // Returns the number of draw calls it made.
+    int render(const std::vector<WorldBatch>& batches, const glm::mat4& viewProjection, GlTextureCache& textures);
+
+private:
+    std::unique_ptr<GlProgram> program_;
+    int viewProjectionLocation_ = -1;
+    unsigned vertexArray_ = 0;
+    unsigned vertexBuffer_ = 0;
+    std::vector<WorldVertex> vertices_;
+};
+
+} // namespace tf
