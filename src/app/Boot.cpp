@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include "battlefield/BattlefieldTypes.h"
 #include "platform/audio/AudioSetup.h"
 #include "platform/input/Input.h"
 #include "platform/nav/Navigation.h"
@@ -10,11 +11,14 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/WorldSprites.h"
+#include "platform/render/particles/EffectTypes.h"
+#include "platform/render/particles/ParticleSprites.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/scene/Template.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/ui/text3d/WorldText.h"
 
 #include <mutex>
 
@@ -31,6 +35,8 @@ void registerAllTypes() {
         registerRenderTypes();
         registerTextMeshType();
         registerNavigationTypes();
+        registerEffectTypes();
+        registerBattlefieldTypes();
     });
 }
 
@@ -51,6 +57,8 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     addUserInterface(*runtime);
     runtime->addService(std::make_unique<Physics>(*runtime));
     runtime->addService(std::make_unique<Navigation>(*runtime));
+    runtime->addService(std::make_unique<WorldText>(*runtime));
+    runtime->addService(std::make_unique<ParticleSprites>(*runtime));
     // Further platform services join here, in frame-hook order.
     runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
     return runtime;

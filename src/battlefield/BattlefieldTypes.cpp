@@ -1,0 +1,34 @@
+#include "battlefield/BattlefieldTypes.h"
+
+#include "battlefield/InputManager.h"
+#include "battlefield/baseManager.h"
+#include "battlefield/gameManager.h"
+#include "battlefield/globalTextMeshManager.h"
+#include "battlefield/globalTouchManager.h"
+#include "battlefield/pathManager.h"
+#include "battlefield/sceneGraph.h"
+#include "battlefield/troopAudioManager.h"
+#include "battlefield/troopMover.h"
+#include "battlefield/winPlane.h"
+
+namespace tf {
+
+void registerBattlefieldTypes() {
+    TypeRegistry& registry = TypeRegistry::instance();
+    registry.addComponent<sceneGraph>("sceneGraph");
+    registry.addComponent<pathManager>("pathManager");
+    registry.addComponent<baseManager>("baseManager");
+    registry.addComponent<troopMover>("troopMover");
+    registry.addComponent<globalTouchManager>("globalTouchManager");
+    registry.addComponent<InputManager>("InputManager");
+    registry.addComponent<globalTextMeshManager>("globalTextMeshManager");
+    registry.addComponent<troopAudioManager>("troopAudioManager");
+
+    registry.addShared<sceneGraph>("sceneGraph");
+    registry.addShared<globalTouchManager>("globalTouchManager");
+    registry.addShared<InputManager>("InputManager");
+    registry.addShared<gameManager>("gameManager");
+    registry.addShared<winPlane>("winPlane");
+}
+
+} // namespace tf

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tf {
+
+// Registers the conquest battlefield's components and shared values.
+void registerBattlefieldTypes();
+
+} // namespace tf

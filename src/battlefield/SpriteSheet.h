@@ -1,0 +1,19 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace tf {
+
+// One frame of a convoy's sprite sheet: frames go round the compass in 10-degree steps, laid
+// out in rows from the top of the sheet; headings from 350 up to 360 degrees show frame 0.
+struct SpriteFrame {
+    int index = 0;
+    float column = 0.0f;
+    float row = 0.0f;
+    glm::vec2 size{0.0f};   // one frame, in texture coordinates
+    glm::vec2 offset{0.0f}; // of the frame's lower-left corner
+};
+
+SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows);
+
+} // namespace tf

@@ -1,0 +1,47 @@
+#include "battlefield/TapHit.h"
+
+#include "platform/physics/Physics.h"
+
+namespace tf {
+
+TapHit::TapHit(const RaycastHit& hit)
+    : entity(hit.entity), point(hit.point), normal(hit.normal), distance(hit.distance) {}
+
+namespace {
+template <class T>
+void readMember(const Json& json, const char* key, T& out, ReadContext& ctx) {
+    if (!json.contains(key)) return;
+    PathSegment segment(ctx, std::string(key));
+    FieldCodec<T>::read(json[key], out, ctx);
+}
+} // namespace
+
+void FieldCodec<TapHit>::read(const Json& json, TapHit& out, ReadContext& ctx) {
+    if (!json.is_object()) ctx.fail("expected an object with entity, point, normal and distance");
+    out = {};
+    readMember(json, "entity", out.entity, ctx);
+    readMember(json, "point", out.point, ctx);
+    readMember(json, "normal", out.normal, ctx);
+    readMember(json, "distance", out.distance, ctx);
+}
+
+Json FieldCodec<TapHit>::write(const TapHit& value) {
+    return {{"entity", FieldCodec<EntityHandle>::write(value.entity)},
+            {"point", FieldCodec<glm::vec3>::write(value.point)},
+            {"normal", FieldCodec<glm::vec3>::write(value.normal)},
+            {"distance", floatToJson(value.distance)}};
+}
+
+void FieldCodec<Ray>::read(const Json& json, Ray& out, ReadContext& ctx) {
+    if (!json.is_object() || !json.contains("origin") || !json.contains("direction"))
+        ctx.fail("expected an object with origin and direction");
+    readMember(json, "origin", out.origin, ctx);
+    readMember(json, "direction", out.direction, ctx);
+}
+
+Json FieldCodec<Ray>::write(const Ray& value) {
+    return {{"origin", FieldCodec<glm::vec3>::write(value.origin)},
+            {"direction", FieldCodec<glm::vec3>::write(value.direction)}};
+}
+
+} // namespace tf

@@ -1,0 +1,303 @@
+#include "battlefield/baseManager.h"
+
+#include "battlefield/ComponentOf.h"
+#include "battlefield/EntityNames.h"
+#include "battlefield/RouteLookup.h"
+#include "battlefield/gameManager.h"
+#include "battlefield/globalTouchManager.h"
+#include "battlefield/troopMover.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+
+#include <cmath>
+#include <string>
+
+namespace tf {
+
+namespace {
+
+// How big a base and its counter are drawn, by capacity. Bases lie flat on the ground.
+struct SizeBand {
+    int highestCapacity;
+    float baseScale;
+    float counterScale;
+};
+constexpr SizeBand kSizeBands[] = {{30, 1.9f, 0.5f}, {60, 2.3f, 0.41f}, {100, 2.7f, 0.36f}, {1'000'000, 3.1f, 0.32f}};
+constexpr float kFlatHeight = 0.001f;
+
+// A triangle wave between 0 and `length`, rising for `length` and falling for `length`.
+float pingPong(double t, double length) {
+    const double phase = std::fmod(t, 2.0 * length);
+    return static_cast<float>(length - std::abs(phase - length));
+}
+
+} // namespace
+
+void baseManager::reflect(Reflector<baseManager>& r) {
+    r.field("baseAlliance", &baseManager::baseAlliance)
+        .field("baseAppliance", &baseManager::baseAppliance)
+        .field("nodeID", &baseManager::nodeID)
+        .field("nodesInReach", &baseManager::nodesInReach)
+        .field("pathsToNodesInReach", &baseManager::pathsToNodesInReach)
+        .field("baseCapacity", &baseManager::baseCapacity)
+        .field("baseStartingPopulation", &baseManager::baseStartingPopulation)
+        .field("baseCurrentPopulation", &baseManager::baseCurrentPopulation)
+        .field("baseProductionSpeed", &baseManager::baseProductionSpeed)
+        .field("totalSelectedUnit", &baseManager::totalSelectedUnit)
+        .field("baseFortification", &baseManager::baseFortification)
+        .field("baseScaleCorrection", &baseManager::baseScaleCorrection)
+        .field("isHalfSelected", &baseManager::isHalfSelected)
+        .field("isDoubleSelected", &baseManager::isDoubleSelected)
+        .field("isHighlighted", &baseManager::isHighlighted)
+        .field("canCreateTroops", &baseManager::canCreateTroops)
+        .field("showPopulationAfterAttack", &baseManager::showPopulationAfterAttack)
+        .field("populationCounter", &baseManager::populationCounter)
+        .field("capacityFullFlag", &baseManager::capacityFullFlag)
+        .field("selectedUnitBubble", &baseManager::selectedUnitBubble)
+        .field("selectedUnitCounter", &baseManager::selectedUnitCounter)
+        .field("troops", &baseManager::troops)
+        .field("breedFactor", &baseManager::breedFactor)
+        .field("goodRetreatBonus", &baseManager::goodRetreatBonus)
+        .field("goodRetreatTimer", &baseManager::goodRetreatTimer)
+        .field("showPopulationAfterAttackFlag", &baseManager::showPopulationAfterAttackFlag)
+        .field("neutralBaseMeterial", &baseManager::neutralBaseMeterial)
+        .field("capturedBaseMeterial", &baseManager::capturedBaseMeterial)
+        .field("enemyBaseMeterial", &baseManager::enemyBaseMeterial)
+        .field("outlanderBaseMeterial", &baseManager::outlanderBaseMeterial)
+        .operation("increaseBasePopulation", &baseManager::increaseBasePopulation)
+        .operation("updatePopulation", &baseManager::updatePopulation)
+        .operation("manageBaseSizeBasedOnCapacity", &baseManager::manageBaseSizeBasedOnCapacity)
+        .operation("manageBaseMaterial", &baseManager::manageBaseMaterial)
+        .operation("updateSelectionStatus", &baseManager::updateSelectionStatus)
+        .operation("manageHighlight", &baseManager::manageHighlight)
+        .operation("getTotalSelectedUnits", &baseManager::getTotalSelectedUnits)
+        .operation("manageTroops", &baseManager::manageTroops)
+        .operation("activateGoodRetreat", &baseManager::activateGoodRetreat)
+        .operation("deactiveShowingUnitsInsideBaseAfterAttack", &baseManager::deactiveShowingUnitsInsideBaseAfterAttack)
+        .operation("fillNodesInReachArray", &baseManager::fillNodesInReachArray);
+}
+
+void baseManager::onCreate() {
+    baseCurrentPopulation = baseStartingPopulation;
+    if (baseAlliance == baseSide::captured) {
+        totalSelectedUnit = 0;
+        if (Entity* bubble = selectedUnitBubble.get()) bubble->setActive(false);
+        if (Entity* counter = selectedUnitCounter.get()) counter->setActive(false);
+    }
+    const int number = drawNameNumber(runtime().random(), kStartingBaseNumberMax);
+    entity().setName(baseEntityName(sideWord(baseAlliance), typeWord(baseAppliance), number));
+    manageBaseMaterial();
+}
+
+void baseManager::onStart() {
+    if (baseAppliance == baseType::aerial) fillNodesInReachArray();
+}
+
+void baseManager::onUpdate() {
+    manageBaseSizeBasedOnCapacity();
+    switch (baseAlliance) {
+    case baseSide::neutral:
+        if (TextMesh* counter = componentOf<TextMesh>(populationCounter))
+            counter->text = std::to_string(baseCurrentPopulation);
+        manageHighlight();
+        break;
+    case baseSide::captured:
+        increaseBasePopulation();
+        updatePopulation();
+        updateSelectionStatus();
+        manageHighlight();
+        if (canCreateTroops) manageTroops();
+        break;
+    case baseSide::enemy:
+    case baseSide::outlander:
+        increaseBasePopulation();
+        updatePopulation();
+        manageHighlight();
+        break;
+    }
+}
+
+void baseManager::increaseBasePopulation() {
+    if (baseAlliance == baseSide::neutral || baseCurrentPopulation >= baseCapacity ||
+        runtime().shared<gameManager>().GameIsFinished)
+        return;
+    breedFactor += baseProductionSpeed * runtime().time().deltaTime();
+    // The overshoot is dropped: at most one unit a frame, a little under one a second at speed 1.
+    if (breedFactor > 1.0f) {
+        breedFactor = 0.0f;
+        ++baseCurrentPopulation;
+    }
+}
+
+void baseManager::showCounter(bool shown, bool withGarrison) {
+    TextMesh* counter = componentOf<TextMesh>(populationCounter);
+    if (!counter) return;
+    counter->setEnabled(shown);
+    if (withGarrison) counter->text = std::to_string(baseCurrentPopulation);
+}
+
+void baseManager::updatePopulation() {
+    if (baseCurrentPopulation < 0) baseCurrentPopulation = 1;
+    if (showPopulationAfterAttack) {
+        showCounter(true, true);
+        if (showPopulationAfterAttackFlag) deactiveShowingUnitsInsideBaseAfterAttack();
+    } else {
+        showCounter(false, false);
+    }
+    // The player always sees its own garrisons and the neutral ones.
+    if (baseAlliance == baseSide::neutral || baseAlliance == baseSide::captured) showCounter(true, true);
+}
+
+void baseManager::manageBaseSizeBasedOnCapacity() {
+    if (baseCapacity >= 1) {
+        for (const SizeBand& band : kSizeBands) {
+            if (baseCapacity > band.highestCapacity) continue;
+            transform().setLocalScale({band.baseScale, kFlatHeight, band.baseScale});
+            if (Entity* counter = populationCounter.get())
+                counter->transform().setLocalScale(glm::vec3(band.counterScale));
+            break;
+        }
+    }
+    // Applied every frame, band or not.
+    transform().setLocalScale(transform().localScale() * baseScaleCorrection);
+}
+
+const std::vector<AssetRef<Material>>& baseManager::materialsOf(baseSide side) const {
+    switch (side) {
+    case baseSide::captured: return capturedBaseMeterial;
+    case baseSide::enemy: return enemyBaseMeterial;
+    case baseSide::outlander: return outlanderBaseMeterial;
+    case baseSide::neutral: break;
+    }
+    return neutralBaseMeterial;
+}
+
+std::optional<int> baseManager::lookIndex(baseType type, int level) {
+    if (level < 1 || level > 3) return std::nullopt;
+    return static_cast<int>(type) + 2 * (level - 1);
+}
+
+void baseManager::manageBaseMaterial() { changeMaterial(materialsOf(baseAlliance)); }
+
+void baseManager::changeMaterial(const std::vector<AssetRef<Material>>& _baseMeterial) {
+    applyMaterial(_baseMeterial, lookIndex(baseAppliance, baseFortification).value_or(static_cast<int>(baseAppliance)));
+}
+
+void baseManager::applyMaterial(const std::vector<AssetRef<Material>>& looks, int index) {
+    MeshRenderer* drawn = renderer();
+    if (!drawn) return;
+    if (index < 0 || index >= static_cast<int>(looks.size()) || !looks[static_cast<std::size_t>(index)]) {
+        runtime().log().error(entity().name() + " has no base look at index " + std::to_string(index));
+        return;
+    }
+    drawn->setSharedMaterial(looks[static_cast<std::size_t>(index)]);
+}
+
+MeshRenderer* baseManager::renderer() const { return getComponent<MeshRenderer>(); }
+
+void baseManager::updateSelectionStatus() {
+    const bool selected = isDoubleSelected || isHalfSelected;
+    if (MeshRenderer* drawn = renderer()) {
+        Color& color = drawn->material().color;
+        if (isDoubleSelected)
+            color.g = 0.0f;
+        else if (isHalfSelected)
+            color.g = 0.5f;
+        else
+            color = {1.0f, 1.0f, 1.0f, color.a};
+    }
+    if (Entity* bubble = selectedUnitBubble.get()) bubble->setActive(selected);
+    if (Entity* counter = selectedUnitCounter.get()) {
+        counter->setActive(selected);
+        TextMesh* text = counter->getComponent<TextMesh>();
+        if (text && selected) text->text = std::to_string(totalSelectedUnit);
+    }
+}
+
+void baseManager::manageHighlight() {
+    MeshRenderer* drawn = renderer();
+    if (!drawn) return;
+    // Highlighted bases pulse between half and full opacity every 1.2 seconds.
+    drawn->material().color.a =
+        isHighlighted ? 0.5f + pingPong(runtime().time().gameTime() / 1.2, 0.5) : 1.0f;
+}
+
+void baseManager::getTotalSelectedUnits() {
+    if (isDoubleSelected)
+        totalSelectedUnit = baseCurrentPopulation;
+    else if (isHalfSelected)
+        totalSelectedUnit = baseCurrentPopulation / 2;
+}
+
+void baseManager::manageTroops() {
+    canCreateTroops = false;
+    Log& log = runtime().log();
+    if (totalSelectedUnit <= 0) {
+        log.info("there is no troop in the base. please wait a little ;)");
+        return;
+    }
+    log.info("troops created");
+    Entity* convoy = instantiate(runtime(), troops, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    troopMover* mover = convoy ? convoy->getComponent<troopMover>() : nullptr;
+    if (!mover) {
+        log.error(entity().name() + " has no convoy template with a troopMover");
+        if (convoy) convoy->destroy();
+        return;
+    }
+    const globalTouchManager::Statics& selection = runtime().shared<globalTouchManager>();
+    mover->destination = selection.objectTapped;
+    mover->startPoint = selection.selectedBase;
+    mover->troopAlliance = troopSide::player;
+    mover->troopPower = totalSelectedUnit;
+    const int number = drawNameNumber(runtime().random(), kConvoyNumberMax);
+    if (baseAppliance == baseType::aerial) {
+        convoy->setName(convoyEntityName(sideWord(troopSide::player), typeWord(troopType::aerial), number));
+        mover->speed = 2.0f;
+        mover->troopAppliance = troopType::aerial;
+    } else {
+        convoy->setName(convoyEntityName(sideWord(troopSide::player), typeWord(troopType::ground), number));
+        const Entity* target = selection.objectTapped.get();
+        const Entity* source = selection.selectedBase.get();
+        mover->pathToFollow = target && source ? getPath(*target, *source) : EntityHandle{};
+        mover->speed = 1.0f;
+        mover->troopAppliance = troopType::ground;
+    }
+    // Sending the whole garrison earns a short retreat bonus against the next attacks.
+    if (baseCurrentPopulation == totalSelectedUnit) activateGoodRetreat();
+    baseCurrentPopulation -= totalSelectedUnit;
+}
+
+void baseManager::activateGoodRetreat() { startRoutine(holdRetreatBonus()); }
+
+Routine baseManager::holdRetreatBonus() {
+    goodRetreatBonus = true;
+    co_await wait(goodRetreatTimer);
+    goodRetreatBonus = false;
+}
+
+void baseManager::deactiveShowingUnitsInsideBaseAfterAttack() { startRoutine(hideGarrisonAfterGlance()); }
+
+Routine baseManager::hideGarrisonAfterGlance() {
+    // A second attack within the three seconds does not lengthen the glance.
+    showPopulationAfterAttackFlag = false;
+    co_await wait(3.0);
+    showPopulationAfterAttack = false;
+    showPopulationAfterAttackFlag = true;
+}
+
+void baseManager::fillNodesInReachArray() {
+    std::vector<int> reach;
+    for (const Entity* base : runtime().scene().findAllWithTag("Base")) {
+        if (base->name() == entity().name()) continue;
+        if (const baseManager* other = base->getComponent<baseManager>()) reach.push_back(other->nodeID);
+    }
+    nodesInReach = std::move(reach);
+}
+
+EntityHandle baseManager::getPath(const Entity& _end, const Entity& _start) const {
+    return tf::getPath(pathsToNodesInReach, _end, _start);
+}
+
+} // namespace tf

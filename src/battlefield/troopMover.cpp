@@ -1,0 +1,326 @@
+#include "battlefield/troopMover.h"
+
+#include "battlefield/ComponentOf.h"
+#include "battlefield/EntityNames.h"
+#include "battlefield/RouteLookup.h"
+#include "battlefield/SpriteSheet.h"
+#include "battlefield/baseManager.h"
+#include "battlefield/gameManager.h"
+#include "battlefield/globalTextMeshManager.h"
+#include "battlefield/globalTouchManager.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace tf {
+
+namespace {
+// Gives the creator time to fill in the convoy's fields.
+constexpr double kSettleTime = 0.05;
+constexpr int kSheetColumns = 6;
+constexpr int kSheetRows = 6;
+constexpr float kGroundHeight = 0.21f;
+constexpr float kAerialHeight = 0.25f;
+// Tanks are drawn a little larger than planes.
+constexpr float kGroundBodyScale = 1.15f;
+constexpr float kAerialBodyScale = 0.85f;
+constexpr Color kPlayerTint{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr Color kEnemyTint{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kOutlanderTint{1.0f, 0.6f, 0.0f, 1.0f};
+
+Color tintOf(troopSide side) {
+    switch (side) {
+    case troopSide::enemy: return kEnemyTint;
+    case troopSide::outlander: return kOutlanderTint;
+    case troopSide::player: break;
+    }
+    return kPlayerTint;
+}
+
+glm::vec3 directionOrZero(const glm::vec3& v) {
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : glm::vec3(0.0f);
+}
+
+// The yaw, 0 up to 360 degrees, of a transform that has just looked along `facing`. Worked out
+// from the direction itself, as reading the turn back costs a matrix decomposition each step;
+// for a direction too short to turn to, or straight up or down, the turn is read back.
+float yawAfterLookAt(const Transform& turned, const glm::vec3& facing) {
+    const float length = glm::length(facing);
+    if (length < 1e-6f || std::abs(facing.y / length) > 0.99999f) return turned.eulerAngles().y;
+    float yaw = glm::degrees(std::atan2(facing.x, facing.z));
+    if (yaw < 0.0f) yaw += 360.0f;
+    return yaw >= 360.0f ? 0.0f : yaw;
+}
+
+void hide(const EntityHandle& handle) {
+    if (Entity* e = handle.get()) e->setActive(false);
+}
+} // namespace
+
+void troopMover::reflect(Reflector<troopMover>& r) {
+    r.field("destination", &troopMover::destination)
+        .field("startPoint", &troopMover::startPoint)
+        .field("pathToFollow", &troopMover::pathToFollow)
+        .field("waypoints", &troopMover::waypoints)
+        .field("speed", &troopMover::speed)
+        .field("troopPower", &troopMover::troopPower)
+        .field("troopAlliance", &troopMover::troopAlliance)
+        .field("troopAppliance", &troopMover::troopAppliance)
+        .field("troopNumberIndicator", &troopMover::troopNumberIndicator)
+        .field("troopBody", &troopMover::troopBody)
+        .field("rotationDummy", &troopMover::rotationDummy)
+        .field("smokeFX", &troopMover::smokeFX)
+        .field("trailFX_L", &troopMover::trailFX_L)
+        .field("trailFX_R", &troopMover::trailFX_R)
+        .field("baseCaptureFx", &troopMover::baseCaptureFx)
+        .field("retreatFX", &troopMover::retreatFX)
+        .field("troopMaterials", &troopMover::troopMaterials)
+        .field("globalTouchManagerGO", &troopMover::globalTouchManagerGO)
+        .field("startDelay", &troopMover::startDelay)
+        .field("activeToMove", &troopMover::activeToMove)
+        .field("waypointRadius", &troopMover::waypointRadius)
+        .field("faceHeading", &troopMover::faceHeading)
+        .field("damping", &troopMover::damping)
+        .field("targetHeading", &troopMover::targetHeading)
+        .field("currentHeading", &troopMover::currentHeading)
+        .field("moveDirection", &troopMover::moveDirection)
+        .field("targetwaypoint", &troopMover::targetwaypoint)
+        .field("index", &troopMover::index)
+        .field("size", &troopMover::size)
+        .field("uIndex", &troopMover::uIndex)
+        .field("vIndex", &troopMover::vIndex)
+        .field("offset", &troopMover::offset)
+        .operation("init", &troopMover::init)
+        .operation("activate", &troopMover::activate);
+}
+
+void troopMover::onStart() { startRoutine(startUp()); }
+
+Routine troopMover::startUp() {
+    co_await wait(kSettleTime);
+    if (startDelay > 0.0f)
+        activate();
+    else
+        activeToMove = true;
+    globalTouchManagerGO = runtime().scene().findWithTag("GlobalTouchManager");
+    init();
+}
+
+void troopMover::activate() { startRoutine(waitStartDelay()); }
+
+Routine troopMover::waitStartDelay() {
+    co_await wait(startDelay);
+    activeToMove = true;
+}
+
+void troopMover::showPower() {
+    TextMesh* indicator = indicatorText_.of(troopNumberIndicator);
+    if (!indicator) return;
+    std::string power = std::to_string(troopPower);
+    if (indicator->text != power) indicator->text = std::move(power);
+}
+
+void troopMover::init() {
+    showPower();
+    currentHeading = transform().forward();
+
+    if (troopAppliance == troopType::ground && pathToFollow) {
+        waypoints.clear();
+        for (const Transform* point : pathToFollow->transform().children()) waypoints.emplace_back(&point->entity());
+        if (waypoints.empty()) {
+            // Stays where it was made for the rest of the level.
+            runtime().log().info("No waypoints on " + entity().name());
+            setEnabled(false);
+        }
+        targetwaypoint = 0;
+    }
+
+    Entity* body = troopBody.get();
+    MeshRenderer* sprite = bodySprite_.of(troopBody);
+    const bool ground = troopAppliance == troopType::ground;
+    const std::size_t sheet = ground ? 0 : 1;
+    if (sprite && sheet < troopMaterials.size()) sprite->setSharedMaterial(troopMaterials[sheet]);
+    if (body) {
+        Transform& drawn = body->transform();
+        drawn.setLocalScale(drawn.localScale() * (ground ? kGroundBodyScale : kAerialBodyScale));
+    }
+    if (ground) {
+        hide(trailFX_L);
+        hide(trailFX_R);
+    } else {
+        hide(smokeFX);
+    }
+    if (sprite) sprite->material().color = tintOf(troopAlliance);
+}
+
+void troopMover::onUpdate() {
+    showPower();
+    if (troopPower <= 0) entity().destroy();
+}
+
+void troopMover::onPhysicsStep() {
+    const bool ground = troopAppliance == troopType::ground;
+    setupTroopsMovement(troopAppliance, kSheetColumns, kSheetRows, ground ? kGroundHeight : kAerialHeight);
+}
+
+bool troopMover::followsRoute(troopType type) const {
+    return type == troopType::ground && pathToFollow && !waypoints.empty();
+}
+
+void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, float _yOffset) {
+    // A convoy that has arrived is gone, even if the frame holds another physics step.
+    if (!activeToMove || entity().destroyPending()) return;
+    const bool onRoute = followsRoute(_type);
+    const Entity* aim = onRoute ? waypoints[static_cast<std::size_t>(targetwaypoint)].get() : destination.get();
+    if (!aim) return;
+
+    Transform& self = transform();
+    const float dt = runtime().time().physicsStep();
+    const glm::vec3 displacement = directionOrZero(aim->transform().position() - self.position()) * dt * speed;
+    moveDirection = displacement;
+    currentHeading = glm::mix(currentHeading, displacement, std::clamp(damping * dt, 0.0f, 1.0f));
+    glm::vec3 position = self.position() + displacement;
+    // Held at the travel height; the heading, and so the sprite, does not depend on it.
+    if (faceHeading) position.y = _yOffset;
+    self.setPosition(position);
+    if (faceHeading) turnSprite(_xTiles, _yTiles);
+
+    Entity* target = destination.get();
+    if (onRoute) {
+        const float left = glm::distance(self.position(), aim->transform().position());
+        if (left > waypointRadius) return;
+        if (++targetwaypoint < static_cast<int>(waypoints.size())) return;
+        targetwaypoint = 0;
+        if (target) unloadAndDestroy(*target);
+    } else if (glm::distance(self.position(), aim->transform().position()) <= waypointRadius) {
+        unloadAndDestroy(*target);
+    }
+}
+
+void troopMover::turnSprite(int xTiles, int yTiles) {
+    Entity* dummy = rotationDummy.get();
+    if (!dummy) return;
+    Transform& turned = dummy->transform();
+    const glm::vec3 facing = transform().position() + currentHeading - turned.position();
+    turned.lookAt(transform().position() + currentHeading);
+    const SpriteFrame frame = spriteFrameForYaw(yawAfterLookAt(turned, facing), xTiles, yTiles);
+    index = frame.index;
+    uIndex = frame.column;
+    vIndex = frame.row;
+    size = frame.size;
+    offset = frame.offset;
+    if (MeshRenderer* sprite = bodySprite_.of(troopBody)) sprite->material().setTextureOffset("_MainTex", offset);
+}
+
+void troopMover::unloadAndDestroy(Entity& _targetBase) {
+    runtime().log().info("We have " + std::to_string(troopPower) +
+                         " unit inside and have reached to our destinaton base: " + _targetBase.name() +
+                         ". What's next?");
+    // Judged by the side the base holds now, which may have changed on the way.
+    if (baseManager* base = _targetBase.getComponent<baseManager>()) {
+        const bool sameKind = sameType(troopAppliance, base->baseAppliance);
+        if (sameSide(troopAlliance, base->baseAlliance)) {
+            // Tanks entering an air base, or planes a ground base, bring half.
+            base->baseCurrentPopulation += sameKind ? troopPower : troopPower / 2;
+        } else {
+            resolvePostAttack(_targetBase, troopPower, sameKind ? 1 : 2, std::string(sideWord(troopAlliance)),
+                              std::string(typeWord(base->baseAppliance)));
+        }
+    }
+    entity().destroy();
+}
+
+void troopMover::resolvePostAttack(Entity& _dest, int _attPower, int _defenceMutliplyer, const std::string& _newName,
+                                   const std::string& _newType) {
+    baseManager* base = _dest.getComponent<baseManager>();
+    if (!base) return;
+    gameManager::Statics& tally = runtime().shared<gameManager>();
+    const int garrison = base->baseCurrentPopulation;
+    const int fortification = base->baseFortification;
+    const baseSide side = base->baseAlliance;
+
+    if (base->goodRetreatBonus) {
+        ++tally.successfullRetreat;
+        _attPower /= 2;
+        createRetreatTextMesh(_dest, _attPower);
+    }
+    // Each defender stops `defence` attackers.
+    const int defence = _defenceMutliplyer * fortification;
+    const int rest = defence * garrison - _attPower;
+    base->baseCurrentPopulation = rest;
+
+    const Entity* lastTapped = runtime().shared<globalTouchManager>().objectTapped.get();
+    const bool tapped = lastTapped && lastTapped->name() == _dest.name();
+
+    if (rest < 0) {
+        if (tapped) {
+            clearPlayerSelection();
+            hide(base->selectedUnitBubble);
+            hide(base->selectedUnitCounter);
+        }
+        if (troopAlliance == troopSide::player) {
+            ++tally.baseCaptured;
+            tally.unitDestroyed += garrison;
+        } else if (side == baseSide::captured) {
+            ++tally.baseLost;
+            tally.unitLost += garrison;
+        }
+        base->baseAlliance = baseSideOf(troopAlliance);
+        const int number = drawNameNumber(runtime().random(), kCapturedBaseNumberMax);
+        _dest.setName(baseEntityName(_newName, _newType, number));
+        // The attackers left over take the base.
+        base->baseCurrentPopulation = std::abs(rest);
+        updateBaseMaterial(_dest, fortification);
+        instantiate(runtime(), baseCaptureFx, _dest.transform().position(), _dest.transform().rotation());
+        return;
+    }
+
+    if (tapped) clearPlayerSelection();
+    // A defender only part used up is lost as well. Fortification 0 would leave no defence to
+    // divide by; the garrison then keeps what is left, which is nothing.
+    base->baseCurrentPopulation = defence != 0 ? rest / defence : rest;
+    if (troopAlliance == troopSide::player) {
+        showUnitsInsideBaseForGlance(_dest);
+        tally.unitDestroyed += garrison - base->baseCurrentPopulation;
+    } else if (side == baseSide::captured) {
+        tally.unitLost += garrison - base->baseCurrentPopulation;
+    }
+}
+
+void troopMover::clearPlayerSelection() {
+    if (globalTouchManager* taps = componentOf<globalTouchManager>(globalTouchManagerGO)) taps->deactiveSelection();
+}
+
+void troopMover::createRetreatTextMesh(Entity& _targetBase, int _unitDestroyed) {
+    // Lies flat on the ground over the base.
+    const glm::quat flat = Transform::fromEuler({90.0f, 0.0f, 0.0f});
+    Entity* text = instantiate(runtime(), retreatFX, _targetBase.transform().position(), flat);
+    if (!text) return;
+    text->setName("RetreatText");
+    if (globalTextMeshManager* floating = text->getComponent<globalTextMeshManager>())
+        floating->textOutput = std::to_string(_unitDestroyed) + " Killed in Retreat!";
+}
+
+void troopMover::showUnitsInsideBaseForGlance(Entity& _destinationBase) {
+    if (baseManager* base = _destinationBase.getComponent<baseManager>()) base->showPopulationAfterAttack = true;
+}
+
+void troopMover::updateBaseMaterial(Entity& _targetBase, int _level) {
+    baseManager* base = _targetBase.getComponent<baseManager>();
+    if (!base || base->baseAlliance == baseSide::neutral) return;
+    const int look = baseManager::lookIndex(base->baseAppliance, _level).value_or(0);
+    base->applyMaterial(base->materialsOf(base->baseAlliance), look);
+}
+
+EntityHandle troopMover::getPath(const Entity& _end, const Entity& _start) const {
+    const baseManager* start = _start.getComponent<baseManager>();
+    return start ? tf::getPath(start->pathsToNodesInReach, _end, _start) : EntityHandle{};
+}
+
+} // namespace tf

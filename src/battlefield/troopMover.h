@@ -1,0 +1,90 @@
+#pragma once
+
+#include "battlefield/ComponentOf.h"
+#include "battlefield/Sides.h"
+#include "platform/core/Component.h"
+#include "platform/core/EntityHandle.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/TypeRegistry.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+namespace tf {
+
+class MeshRenderer;
+class TextMesh;
+
+// A convoy on its way to a base: it drives along a route (ground) or flies straight (aerial),
+// turns its sprite to the heading, and on arrival reinforces a friendly base or attacks.
+//
+// Whoever makes a convoy sets destination, startPoint, troopAlliance, troopPower, pathToFollow,
+// speed and troopAppliance in the same frame; the convoy first reads them 0.05 s later.
+class troopMover : public Component {
+public:
+    EntityHandle destination;
+    EntityHandle startPoint;
+    EntityHandle pathToFollow; // none: straight to the destination
+    std::vector<EntityHandle> waypoints;
+    float speed = 0.0f; // units per second
+    int troopPower = 0;
+    troopSide troopAlliance = troopSide::player;
+    troopType troopAppliance = troopType::ground;
+    EntityHandle troopNumberIndicator;
+    EntityHandle troopBody;
+    EntityHandle rotationDummy;
+    EntityHandle smokeFX;
+    EntityHandle trailFX_L;
+    EntityHandle trailFX_R;
+    TemplateRef baseCaptureFx;
+    TemplateRef retreatFX;
+    std::vector<AssetRef<Material>> troopMaterials; // sprite sheets: ground, aerial
+    EntityHandle globalTouchManagerGO;
+    float startDelay = 0.0f;
+    bool activeToMove = false;
+    float waypointRadius = 0.1f;
+    bool faceHeading = true;
+    float damping = 16.0f;
+    glm::vec3 targetHeading{0.0f};
+    glm::vec3 currentHeading{0.0f};
+    glm::vec3 moveDirection{0.0f};
+    int targetwaypoint = 0;
+    int index = 0;
+    glm::vec2 size{0.0f};
+    float uIndex = 0.0f;
+    float vIndex = 0.0f;
+    glm::vec2 offset{0.0f};
+
+    static void reflect(Reflector<troopMover>& r);
+
+    void onStart() override;
+    void onUpdate() override;
+    void onPhysicsStep() override;
+
+    void init();
+    void activate();
+    void setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, float _yOffset);
+    void unloadAndDestroy(Entity& _targetBase);
+    void resolvePostAttack(Entity& _dest, int _attPower, int _defenceMutliplyer, const std::string& _newName,
+                           const std::string& _newType);
+    void createRetreatTextMesh(Entity& _targetBase, int _unitDestroyed);
+    void showUnitsInsideBaseForGlance(Entity& _destinationBase);
+    void updateBaseMaterial(Entity& _targetBase, int _level);
+    EntityHandle getPath(const Entity& _end, const Entity& _start) const;
+
+private:
+    Routine startUp();
+    Routine waitStartDelay();
+    bool followsRoute(troopType type) const;
+    void turnSprite(int xTiles, int yTiles);
+    void clearPlayerSelection();
+    void showPower();
+
+    CachedComponent<TextMesh> indicatorText_;
+    CachedComponent<MeshRenderer> bodySprite_;
+};
+
+} // namespace tf

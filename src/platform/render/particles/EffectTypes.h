@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tf {
+
+// Registers the effect components: ParticleSystem and SpriteSheetAnimator.
+void registerEffectTypes();
+
+} // namespace tf

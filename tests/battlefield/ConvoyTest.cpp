@@ -1,0 +1,235 @@
+#include "Board.h"
+
+#include "battlefield/SpriteSheet.h"
+#include "battlefield/baseManager.h"
+#include "battlefield/gameManager.h"
+#include "battlefield/globalTouchManager.h"
+#include "battlefield/troopMover.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/Assets.h"
+
+#include <gtest/gtest.h>
+
+namespace tf::test {
+namespace {
+
+Board twoBases() {
+    return Board()
+        .base({.node = 1, .at = {-6, 0}, .garrison = 10, .reach = {2}, .routes = {"Route1to2"}})
+        .base({.node = 2, .side = "enemy", .at = {6, 0}, .garrison = 4})
+        .route({.from = 1, .to = 2, .points = {{-3, 3}, {3, 3}}});
+}
+
+TEST(BattlefieldConvoy, AnOrderedGroundConvoyDrivesItsRouteAndUnloadsAtItsLastPoint) {
+    Battle b;
+    b.load(twoBases());
+    b.frames(1);
+    b.tapBase(1);
+    b.tapBase(2);
+    ASSERT_EQ(b.convoys().size(), 1u);
+    troopMover& convoy = *b.convoys().front();
+    const EntityHandle handle = &convoy.entity();
+    EXPECT_EQ(convoy.pathToFollow.get(), b.rt().scene().find("Route1to2"));
+
+    // It waits 0.05 s, then turns towards the first point of the route.
+    b.frames(2);
+    EXPECT_EQ(convoy.entity().transform().position(), b.baseEntity(1).transform().position());
+    b.seconds(1);
+    ASSERT_EQ(convoy.waypoints.size(), 2u);
+    EXPECT_EQ(convoy.targetwaypoint, 0);
+    const glm::vec3 early = convoy.entity().transform().position();
+    EXPECT_NEAR(early.y, 0.21f, 1e-6f);
+    EXPECT_GT(early.z, 0.5f); // heading for (-3, 3), not straight at the enemy
+
+    glm::vec3 last = early;
+    int frames = 0;
+    while (handle.exists() && frames++ < 1200) {
+        last = handle->transform().position();
+        b.frames(1);
+    }
+    ASSERT_FALSE(handle.exists());
+    EXPECT_LT(glm::distance(last, glm::vec3(3.0f, 0.21f, 3.0f)), 0.15f); // unloaded at the route's end
+    EXPECT_EQ(b.base(2).baseAlliance, baseSide::captured);
+    EXPECT_EQ(b.base(2).baseCurrentPopulation, 1);
+    EXPECT_EQ(b.rt().shared<gameManager>().baseCaptured, 1);
+    EXPECT_EQ(b.rt().shared<gameManager>().unitDestroyed, 4);
+}
+
+TEST(BattlefieldConvoy, WithoutARouteAGroundConvoyDrivesStraight) {
+    Battle b;
+    b.load(twoBases());
+    b.frames(1);
+    troopMover& convoy = b.sendConvoy(b.positionOf(1), 2, troopSide::player, troopType::ground, 3);
+    b.seconds(2);
+    const glm::vec3 at = convoy.entity().transform().position();
+    EXPECT_NEAR(at.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(at.x, -6.0f + (2.0f - 0.05f), 0.05f); // one unit a second after the settling wait
+}
+
+TEST(BattlefieldConvoy, AStartDelayHoldsTheConvoyBackAfterItSettles) {
+    Battle b;
+    b.load(twoBases());
+    b.frames(1);
+    troopMover& convoy = b.sendConvoy(b.positionOf(1), 2, troopSide::player, troopType::ground, 3);
+    convoy.startDelay = 1.0f;
+    b.seconds(1.0);
+    EXPECT_FALSE(convoy.activeToMove);
+    EXPECT_EQ(convoy.entity().transform().position(), b.positionOf(1));
+    b.seconds(0.1);
+    EXPECT_TRUE(convoy.activeToMove);
+    EXPECT_NE(convoy.entity().transform().position(), b.positionOf(1));
+}
+
+TEST(BattlefieldConvoy, ARouteWithoutPointsLeavesTheConvoyStanding) {
+    Battle b;
+    b.load(twoBases().route({.from = 1, .to = 2, .name = "Empty"}));
+    b.frames(1);
+    troopMover& convoy = b.sendConvoy(b.positionOf(1), 2, troopSide::player, troopType::ground, 3);
+    convoy.pathToFollow = b.rt().scene().find("Empty");
+    b.seconds(3);
+    EXPECT_TRUE(b.logged("No waypoints on " + convoy.entity().name()));
+    EXPECT_FALSE(convoy.enabled());
+    EXPECT_EQ(convoy.entity().transform().position(), b.baseEntity(1).transform().position());
+    EXPECT_EQ(b.base(2).baseCurrentPopulation, 4);
+}
+
+TEST(BattlefieldConvoy, ConvoysAreJudgedByTheSideTheirTargetHoldsOnArrival) {
+    struct Case {
+        const char* what;
+        troopSide convoy;
+        baseSide targetAtStart;
+        baseSide targetOnTheWay;
+        baseSide targetAfter;
+        int garrisonAfter;
+    };
+    const Case cases[] = {{"the player's convoy attacks its own base the enemy took", troopSide::player,
+                           baseSide::captured, baseSide::enemy, baseSide::captured, 2},
+                          {"the enemy's convoy reinforces a base the enemy took", troopSide::enemy,
+                           baseSide::captured, baseSide::enemy, baseSide::enemy, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Battle b;
+        b.load(Board().base({.node = 1, .at = {-2, 0}}).base({.node = 2, .at = {2, 0}, .garrison = 4}));
+        b.base(2).baseAlliance = c.targetAtStart;
+        b.frames(1);
+        b.sendConvoy(b.positionOf(1), 2, c.convoy, troopType::ground, 6);
+        b.seconds(1);
+        b.base(2).baseAlliance = c.targetOnTheWay;
+        b.seconds(4);
+        EXPECT_TRUE(b.convoys().empty());
+        EXPECT_EQ(b.base(2).baseAlliance, c.targetAfter);
+        EXPECT_EQ(b.base(2).baseCurrentPopulation, c.garrisonAfter);
+    }
+}
+
+TEST(BattlefieldConvoy, AnAttackOnTheLastTappedBaseClearsTheSelection) {
+    struct Case {
+        const char* what;
+        bool tapRockAfterSelecting;
+        int power;
+        bool selectionCleared;
+    };
+    for (const Case& c : {Case{"the base holds", false, 3, true}, Case{"the base falls", false, 30, true},
+                          Case{"the selected base was not tapped last", true, 3, false}}) {
+        SCOPED_TRACE(c.what);
+        Battle b;
+        b.load(Board()
+                   .base({.node = 1, .at = {-4, 0}, .garrison = 10})
+                   .base({.node = 2, .side = "enemy", .at = {4, 0}})
+                   .extra(Json::parse(R"({"name": "Rock", "transform": {"position": [0, 0, 6]},
+                                         "components": [{"type": "BoxCollider"}]})")));
+        b.frames(1);
+        b.tapBase(1);
+        if (c.tapRockAfterSelecting) b.tapEntity("Rock");
+        ASSERT_TRUE(b.base(1).isHalfSelected);
+        b.sendConvoy(b.positionOf(1) + glm::vec3(0.05f, 0, 0), 1, troopSide::enemy, troopType::ground, c.power);
+        b.frames(10);
+        EXPECT_EQ(!b.base(1).isHalfSelected, c.selectionCleared);
+        EXPECT_EQ(!b.rt().shared<globalTouchManager>().selectedBase, c.selectionCleared);
+        if (c.power == 30) {
+            EXPECT_FALSE(b.base(1).selectedUnitBubble->activeSelf());
+        }
+    }
+}
+
+TEST(BattlefieldConvoy, AConvoyWithNothingToCarryIsRemoved) {
+    Battle b;
+    b.load(twoBases());
+    b.frames(1);
+    troopMover& convoy = b.sendConvoy({0, 0.21f, 0}, 2, troopSide::player, troopType::ground, 0);
+    const EntityHandle handle = &convoy.entity();
+    b.frames(2);
+    EXPECT_FALSE(handle.exists());
+}
+
+TEST(BattlefieldConvoy, LooksFollowTypeAndSide) {
+    struct Case {
+        troopSide side;
+        troopType type;
+        const char* sheet;
+        float scale;
+        Color tint;
+    };
+    const char* groundSheet = "materials/ground-sheet.json";
+    const char* aerialSheet = "materials/aerial-sheet.json";
+    const Case cases[] = {{troopSide::player, troopType::ground, groundSheet, 1.15f, {0.5f, 0.5f, 0.5f, 1}},
+                          {troopSide::enemy, troopType::aerial, aerialSheet, 0.85f, {1, 0, 0, 1}},
+                          {troopSide::outlander, troopType::ground, groundSheet, 1.15f, {1, 0.6f, 0, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        Battle b;
+        b.load(twoBases());
+        b.frames(1);
+        troopMover& convoy = b.sendConvoy({0, 0.21f, -3}, 2, c.side, c.type, 5);
+        b.frames(4);
+        Entity& body = *convoy.troopBody.get();
+        const MeshRenderer& renderer = *body.getComponent<MeshRenderer>();
+        EXPECT_EQ(&renderer.sharedMaterial(), b.rt().service<Assets>().load<Material>(c.sheet).get());
+        EXPECT_EQ(renderer.drawnMaterial().color, c.tint);
+        EXPECT_FLOAT_EQ(body.transform().localScale().x, c.scale);
+        const bool ground = c.type == troopType::ground;
+        EXPECT_EQ(convoy.smokeFX->activeSelf(), ground);
+        EXPECT_EQ(convoy.trailFX_L->activeSelf(), !ground);
+        EXPECT_EQ(convoy.trailFX_R->activeSelf(), !ground);
+        EXPECT_EQ(convoy.troopNumberIndicator->getComponent<TextMesh>()->text, "5");
+    }
+}
+
+TEST(BattlefieldConvoy, TheSpriteFrameFollowsTheHeadingInTenDegreeSteps) {
+    struct Case {
+        float yaw;
+        int index;
+        glm::vec2 offset;
+    };
+    const float sixth = 1.0f / 6.0f;
+    const Case cases[] = {{0.0f, 1, {sixth, 5 * sixth}},      {9.99f, 1, {sixth, 5 * sixth}},
+                          {10.0f, 2, {2 * sixth, 5 * sixth}}, {95.0f, 10, {4 * sixth, 4 * sixth}},
+                          {180.0f, 19, {sixth, 2 * sixth}},   {349.9f, 35, {5 * sixth, 0}},
+                          {350.0f, 0, {0, 5 * sixth}},        {359.9f, 0, {0, 5 * sixth}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yaw);
+        const SpriteFrame frame = spriteFrameForYaw(c.yaw, 6, 6);
+        EXPECT_EQ(frame.index, c.index);
+        EXPECT_EQ(frame.size, glm::vec2(sixth));
+        EXPECT_NEAR(frame.offset.x, c.offset.x, 1e-6f);
+        EXPECT_NEAR(frame.offset.y, c.offset.y, 1e-6f);
+    }
+}
+
+TEST(BattlefieldConvoy, AMovingConvoyShowsTheFrameOfItsHeading) {
+    Battle b;
+    b.load(Board().base({.node = 1, .at = {5, -5}}));
+    b.frames(1);
+    troopMover& convoy = b.sendConvoy({0, 0.21f, 0}, 1, troopSide::enemy, troopType::ground, 5);
+    b.seconds(2); // long enough for the smoothed heading to settle on 135 degrees
+    EXPECT_EQ(convoy.index, 14);
+    EXPECT_EQ(convoy.uIndex, 2.0f);
+    EXPECT_EQ(convoy.vIndex, 2.0f);
+    const glm::vec2 shown = convoy.troopBody->getComponent<MeshRenderer>()->drawnMaterial().textureOffset("_MainTex");
+    EXPECT_NEAR(shown.x, 2.0f / 6.0f, 1e-6f);
+    EXPECT_NEAR(shown.y, 0.5f, 1e-6f);
+}
+
+} // namespace
+} // namespace tf::test

@@ -1,0 +1,150 @@
+#include "content/BoardChecks.h"
+
+#include "platform/core/Log.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace tf::test {
+namespace {
+
+std::vector<std::string> errorLines(Runtime& runtime) {
+    std::vector<std::string> out;
+    for (const Log::Line& line : runtime.log().lines())
+        if (line.level == Log::Level::Error) out.push_back(line.text);
+    return out;
+}
+
+using Check = std::vector<std::string> (*)(Runtime&);
+
+// Every shipped conquest level, checked as it loads.
+class ShippedBoard : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { t.rt().scenes().loadNow(GetParam(), false); }
+    TestRuntime t;
+};
+
+TEST_P(ShippedBoard, RoutesHavePointsAndJoinExistingBases) { EXPECT_EQ(routeProblems(t.rt()), std::vector<std::string>{}); }
+
+TEST_P(ShippedBoard, ReachAndRouteListsNameRealBases) { EXPECT_EQ(reachProblems(t.rt()), std::vector<std::string>{}); }
+
+TEST_P(ShippedBoard, GroundBasesHaveARouteToEachNeighbour) {
+    EXPECT_EQ(groundRouteProblems(t.rt()), std::vector<std::string>{});
+}
+
+TEST_P(ShippedBoard, ConvoysCanArriveEverywhere) { EXPECT_EQ(arrivalProblems(t.rt()), std::vector<std::string>{}); }
+
+TEST_P(ShippedBoard, BasesCarryEveryLook) { EXPECT_EQ(lookProblems(t.rt()), std::vector<std::string>{}); }
+
+TEST_P(ShippedBoard, RunsTenSecondsWithoutErrors) {
+    const std::size_t bases = t->scene().findAllWithTag("Base").size();
+    ASSERT_GT(bases, 0u);
+    t.frames(600);
+    EXPECT_EQ(errorLines(t.rt()), std::vector<std::string>{});
+    EXPECT_EQ(t->scene().findAllWithTag("Base").size(), bases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedBoard, ::testing::ValuesIn(conquestScenes()),
+                         [](const auto& param) {
+                             std::string name = param.param;
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+TEST(ShippedBoards, IncludeTheFirstLevel) {
+    const auto scenes = conquestScenes();
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "conquest-One-01"), scenes.end());
+}
+
+// A two-base board that passes every check, for the broken variants below.
+Json soundBoard() {
+    const auto base = [](int node, float x, int other) {
+        return Json{{"template", "templates/Base.json"},
+                    {"name", "Base_" + std::to_string(node)},
+                    {"transform", {{"position", {x, 0.23, 0.0}}}},
+                    {"components",
+                     {{{"type", "baseManager"},
+                       {"baseAlliance", "captured"},
+                       {"nodeID", node},
+                       {"nodesInReach", {other}},
+                       {"pathsToNodesInReach", {"Route_" + std::to_string(node)}}}}}};
+    };
+    const auto route = [](int from, int to, float endX) {
+        return Json{{"name", "Route_" + std::to_string(from)},
+                    {"components", {{{"type", "pathManager"}, {"fromNodeID", from}, {"toNodeID", to}}}},
+                    {"children",
+                     {{{"name", "Point_0"}, {"transform", {{"position", {2.0, 0.21, 0.5}}}}},
+                      {{"name", "Point_1"}, {"transform", {{"position", {endX, 0.21, 0.0}}}}}}}};
+    };
+    return Json{{"entities", {base(1, 0.0f, 2), base(2, 4.0f, 1), route(1, 2, 4.0f), route(2, 1, 0.0f)}}};
+}
+
+Json& entityNamed(Json& board, const std::string& name) {
+    for (Json& e : board["entities"])
+        if (e["name"] == name) return e;
+    throw std::runtime_error("no " + name + " in the board");
+}
+
+struct BrokenBoard {
+    const char* what;
+    std::function<void(Json&)> breakIt;
+    Check check;
+    const char* expected;
+};
+
+void PrintTo(const BrokenBoard& board, std::ostream* out) { *out << board.what; }
+
+class BrokenBoards : public ::testing::TestWithParam<BrokenBoard> {};
+
+TEST(BoardChecks, PassASoundBoard) {
+    TestRuntime t;
+    t.loadInline(soundBoard());
+    for (Check check : {routeProblems, reachProblems, groundRouteProblems, arrivalProblems, lookProblems})
+        EXPECT_EQ(check(t.rt()), std::vector<std::string>{});
+}
+
+TEST_P(BrokenBoards, AreCaught) {
+    TestRuntime t;
+    Json board = soundBoard();
+    GetParam().breakIt(board);
+    t.loadInline(board);
+    const auto problems = GetParam().check(t.rt());
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems.front().find(GetParam().expected), std::string::npos) << problems.front();
+}
+
+Json& baseManagerOf(Json& board, const std::string& base) { return entityNamed(board, base)["components"][0]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, BrokenBoards,
+    ::testing::Values(
+        BrokenBoard{"RouteWithoutPoints", [](Json& b) { entityNamed(b, "Route_1").erase("children"); }, routeProblems,
+                    "has no points"},
+        BrokenBoard{"RouteToAMissingBase",
+                    [](Json& b) { entityNamed(b, "Route_2")["components"][0]["toNodeID"] = 7; }, routeProblems,
+                    "names no base 7"},
+        BrokenBoard{"ReachOfAMissingBase", [](Json& b) { baseManagerOf(b, "Base_1")["nodesInReach"] = {2, 9}; },
+                    reachProblems, "reaches base 9"},
+        BrokenBoard{"RouteListedByTheWrongBase",
+                    [](Json& b) { baseManagerOf(b, "Base_1")["pathsToNodesInReach"] = {"Route_2"}; }, reachProblems,
+                    "leaves from base 2"},
+        BrokenBoard{"GroundBaseWithoutARoute", [](Json& b) { baseManagerOf(b, "Base_2")["pathsToNodesInReach"] = Json::array(); },
+                    groundRouteProblems, "has no route to base 1"},
+        BrokenBoard{"RoutePointOnTheGround",
+                    [](Json& b) { entityNamed(b, "Route_1")["children"][0]["transform"]["position"][1] = 0.0; },
+                    arrivalProblems, "cannot be reached at the ground travel height"},
+        BrokenBoard{"BaseTooHighForGroundConvoys",
+                    [](Json& b) { entityNamed(b, "Base_2")["transform"]["position"][1] = 0.33; }, arrivalProblems,
+                    "cannot be reached by ground convoys"},
+        BrokenBoard{"RouteEndingOffItsBase",
+                    [](Json& b) { entityNamed(b, "Route_1")["children"][1]["transform"]["position"][0] = 2.5; },
+                    arrivalProblems, "off the marker of base 2"},
+        BrokenBoard{"MissingLooks", [](Json& b) { baseManagerOf(b, "Base_1")["enemyBaseMeterial"] = Json::array(); },
+                    lookProblems, "0 of six Enemy looks"}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+} // namespace
+} // namespace tf::test
