@@ -52,7 +52,8 @@ struct ScenePass::Locations {
           cascadeCount(p.uniform("uCascadeCount")),
           shadowMatrix(p.uniform("uShadowMatrix")), cascadeEnd(p.uniform("uCascadeEnd")),
           cascadeTexel(p.uniform("uCascadeTexel")), shadowDistance(p.uniform("uShadowDistance")),
-          shadowMapTexel(p.uniform("uShadowMapTexel")), bumpStrength(p.uniform("uBumpStrength")) {
+          shadowMapTexel(p.uniform("uShadowMapTexel")), bumpStrength(p.uniform("uBumpStrength")),
+          alphaCutoff(p.uniform("uAlphaCutoff")) {
         p.use();
         glUniform1i(p.uniform("uMainTexture"), kMainUnit);
         glUniform1i(p.uniform("uBumpMap"), kBumpUnit);
@@ -60,7 +61,7 @@ struct ScenePass::Locations {
     }
     int viewProjection, cameraPosition, cameraForward, ambient, lightPosition, lightDirection, lightColor;
     int cascadeCount, shadowMatrix, cascadeEnd, cascadeTexel, shadowDistance, shadowMapTexel;
-    int bumpStrength;
+    int bumpStrength, alphaCutoff;
 };
 
 ScenePass::ScenePass()
@@ -155,8 +156,9 @@ void ScenePass::setFrameUniforms(Variant& variant, const RenderQueue& queue, con
     glUniform1f(at->shadowMapTexel, 1.0f / static_cast<float>(shadows.mapSize));
 }
 
-int ScenePass::drawBatches(const std::vector<Batch>& batches, const RenderQueue& queue, const Shadows& shadows,
-                           GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances) {
+int ScenePass::drawBatches(const std::vector<Batch>& batches, float alphaCutoff, const RenderQueue& queue,
+                           const Shadows& shadows, GlMeshCache& meshes, GlTextureCache& textures,
+                           const InstanceBuffer& instances) {
     const bool shadowed = frameHasShadows(queue, shadows);
     const GlProgram* current = nullptr;
     for (const Batch& batch : batches) {
@@ -172,6 +174,7 @@ int ScenePass::drawBatches(const std::vector<Batch>& batches, const RenderQueue&
         glActiveTexture(GL_TEXTURE0 + kBumpUnit);
         glBindTexture(GL_TEXTURE_2D, batch.bumpMap ? textures.get(batch.bumpMap) : textures.flatNormal());
         glUniform1f(variant.at->bumpStrength, batch.key.bumpStrength);
+        glUniform1f(variant.at->alphaCutoff, alphaCutoff);
         glBindVertexArray(mesh.vertexArray);
         instances.attach(batch.firstInstance);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -212,18 +215,23 @@ int ScenePass::render(const RenderQueue& queue, const std::vector<WorldBatch>& s
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    int drawCalls = drawBatches(queue.opaque, queue, shadows, meshes, textures, instances);
+    constexpr float kOpaqueCutoff = 0.5f;
+    int drawCalls = drawBatches(queue.opaque, kOpaqueCutoff, queue, shadows, meshes, textures, instances);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     drawCalls += drawLines(queue);
-    drawCalls += sprites_->render(sprites, queue.projection * queue.view, textures);
     glEnable(GL_CULL_FACE);
 
     bindSceneSamplers();
-    drawCalls += drawBatches(queue.transparent, queue, shadows, meshes, textures, instances);
+    drawCalls += drawBatches(queue.transparent, 0.0f, queue, shadows, meshes, textures, instances);
+
+    // Text and particles go last, so a see-through base never fades its own number.
+    glDisable(GL_CULL_FACE);
+    drawCalls += sprites_->render(sprites, queue.projection * queue.view, textures);
+    glEnable(GL_CULL_FACE);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

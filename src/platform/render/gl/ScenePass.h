@@ -46,8 +46,9 @@ private:
     };
     Variant& variantFor(const Batch& batch, const RenderQueue& queue, bool frameShadowed);
     void setFrameUniforms(Variant& variant, const RenderQueue& queue, const Shadows& shadows);
-    int drawBatches(const std::vector<Batch>& batches, const RenderQueue& queue, const Shadows& shadows,
-                    GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances);
+    int drawBatches(const std::vector<Batch>& batches, float alphaCutoff, const RenderQueue& queue,
+                    const Shadows& shadows, GlMeshCache& meshes, GlTextureCache& textures,
+                    const InstanceBuffer& instances);
     int drawLines(const RenderQueue& queue);
 
     std::map<unsigned, Variant> variants_;

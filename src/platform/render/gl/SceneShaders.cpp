@@ -65,6 +65,8 @@ flat in vec4 vEmission;
 uniform sampler2D uMainTexture;
 uniform sampler2D uBumpMap;
 uniform float uBumpStrength;
+// Opaque batches drop texels below this alpha, so sprite sheets keep their outlines.
+uniform float uAlphaCutoff;
 
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
@@ -140,6 +142,7 @@ vec3 reflected(vec3 light, vec3 n, vec3 toLight, vec3 toEye, float smoothness, f
 void main() {
 #ifdef TEXTURED
     vec4 texel = sampleFlipped(uMainTexture, vMainUv);
+    if (texel.a < uAlphaCutoff) discard;
     vec3 albedo = decode(vColor.rgb) * decode(texel.rgb);
     float alpha = vColor.a * texel.a;
 #else
