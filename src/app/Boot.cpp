@@ -1,6 +1,7 @@
 #include "app/Boot.h"
 
 #include "battlefield/BattlefieldTypes.h"
+#include "frontend/TitleMenu.h"
 #include "platform/audio/AudioSetup.h"
 #include "platform/input/Input.h"
 #include "platform/nav/Navigation.h"
@@ -37,6 +38,7 @@ void registerAllTypes() {
         registerNavigationTypes();
         registerEffectTypes();
         registerBattlefieldTypes();
+        registerFrontendTypes();
     });
 }
 

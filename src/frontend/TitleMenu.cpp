@@ -1,0 +1,25 @@
+#include "frontend/TitleMenu.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/store/SettingsStore.h"
+
+namespace tf {
+
+void TitleMenu::reflect(Reflector<TitleMenu>& r) {
+    r.field("conquestScene", &TitleMenu::conquestScene)
+        .operation("openConquest", &TitleMenu::openConquest)
+        .operation("quit", &TitleMenu::quit);
+}
+
+void TitleMenu::onCreate() {
+    // Like the castle menus, the title turns the battle sound on.
+    runtime().service<SettingsStore>().setInt("soundEnabled", 1);
+}
+
+void TitleMenu::openConquest() { runtime().scenes().loadScene(conquestScene); }
+
+void TitleMenu::quit() { runtime().scenes().requestExit(); }
+
+void registerFrontendTypes() { TypeRegistry::instance().addComponent<TitleMenu>("TitleMenu"); }
+
+} // namespace tf
