@@ -11,6 +11,7 @@ namespace tf {
 
 class GlProgram;
 class GlTextureCache;
+class TriangleStream;
 
 // Draws the overlay's 2D triangles over the frame, in order, blended, in pixels with the origin
 // at the bottom-left.
@@ -27,9 +28,7 @@ public:
 private:
     std::unique_ptr<GlProgram> program_;
     int screenSizeLocation_ = -1;
-    unsigned vertexArray_ = 0;
-    unsigned vertexBuffer_ = 0;
-    std::vector<OverlayVertex> vertices_;
+    std::unique_ptr<TriangleStream> stream_;
 };
 
 } // namespace tf

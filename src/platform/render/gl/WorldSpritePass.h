@@ -11,6 +11,7 @@ namespace tf {
 
 class GlProgram;
 class GlTextureCache;
+class TriangleStream;
 
 // Draws the frame's world-space textured triangles (3D text, particles) as they are made:
 // unlit, blended, depth-tested without writing depth. The caller sets the blend and depth state.
@@ -27,9 +28,7 @@ public:
 private:
     std::unique_ptr<GlProgram> program_;
     int viewProjectionLocation_ = -1;
-    unsigned vertexArray_ = 0;
-    unsigned vertexBuffer_ = 0;
-    std::vector<WorldVertex> vertices_;
+    std::unique_ptr<TriangleStream> stream_;
 };
 
 } // namespace tf

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/render/Image.h"
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace tf {
+
+class GlTextureCache;
+
+// Uploads a frame's batches of textured triangles (vertices with a position, a uv and a colour)
+// in one buffer and draws them in order, one draw call per batch with its image. The 2D overlay
+// and the world sprites both stream this way; the caller sets program and blend state.
+class TriangleStream {
+public:
+    struct Layout {
+        int positionSize; // 2 or 3 floats
+        std::size_t stride;
+        std::size_t positionOffset;
+        std::size_t uvOffset;
+        std::size_t colorOffset;
+    };
+    template <class Vertex>
+    static Layout layoutOf() {
+        return {static_cast<int>(sizeof(Vertex::position) / sizeof(float)), sizeof(Vertex), offsetof(Vertex, position),
+                offsetof(Vertex, uv), offsetof(Vertex, color)};
+    }
+
+    explicit TriangleStream(const Layout& layout);
+    ~TriangleStream();
+    TriangleStream(const TriangleStream&) = delete;
+    TriangleStream& operator=(const TriangleStream&) = delete;
+
+    // Batches carry `image` and `triangles`; returns the number of draw calls made.
+    template <class Batch>
+    int draw(const std::vector<Batch>& batches, GlTextureCache& textures) {
+        bytes_.clear();
+        runs_.clear();
+        for (const Batch& b : batches) {
+            if (b.triangles.empty()) continue;
+            const std::size_t size = b.triangles.size() * sizeof(b.triangles[0]);
+            const std::size_t at = bytes_.size();
+            bytes_.resize(at + size);
+            std::memcpy(bytes_.data() + at, b.triangles.data(), size);
+            runs_.push_back({&b.image, static_cast<int>(b.triangles.size())});
+        }
+        return flush(textures);
+    }
+
+private:
+    struct Run {
+        const std::shared_ptr<const Image>* image;
+        int vertexCount;
+    };
+    int flush(GlTextureCache& textures);
+
+    unsigned vertexArray_ = 0;
+    unsigned vertexBuffer_ = 0;
+    std::vector<unsigned char> bytes_;
+    std::vector<Run> runs_;
+};
+
+} // namespace tf
