@@ -1,7 +1,9 @@
 #include "app/Boot.h"
 
 #include "battlefield/BattlefieldTypes.h"
+#include "frontend/RankTypes.h"
 #include "frontend/TitleMenu.h"
+#include "opponents/OpponentTypes.h"
 #include "platform/audio/AudioSetup.h"
 #include "platform/input/Input.h"
 #include "platform/nav/Navigation.h"
@@ -39,6 +41,8 @@ void registerAllTypes() {
         registerEffectTypes();
         registerBattlefieldTypes();
         registerFrontendTypes();
+        registerRankTypes();
+        registerOpponentTypes();
     });
 }
 

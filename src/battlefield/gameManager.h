@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Component.h"
 #include "platform/core/EntityHandle.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -8,9 +9,11 @@
 
 namespace tf {
 
-// The referee of a conquest match. Only its shared match state lives here for now; every part
-// of a level reads and writes it through runtime().shared<gameManager>().
-class gameManager {
+// The referee of a conquest match: about once a second it counts bases and convoys, decides
+// the match and notes which computer side is out; it also runs the battle clock and adds the
+// time spent to the stored play time. Its verdict lives in the shared match state, which every
+// part of a level reads and writes through runtime().shared<gameManager>().
+class gameManager : public Component {
 public:
     struct Statics {
         // The referee's census, rebuilt at each count.
@@ -58,6 +61,30 @@ public:
         // a conquest level starts, so nothing of the previous level leaks into the next one.
         void reset() { *this = Statics{}; }
     };
+
+    bool canMonitor = true;
+    float checkPeriod = 1.0f; // seconds of level time between counts
+    std::vector<EntityHandle> basesInTheScene;
+    float _restSeconds = 0.0f;
+    float roundedRestSeconds = 0.0f;
+    float displaySeconds = 0.0f;
+    float displayMinutes = 0.0f;
+    std::string finalTimeOut;
+    EntityHandle GUIClockText; // its 3D text shows the clock
+    bool save = true;
+    float lastSaveTime = 0.0f;
+
+    static void reflect(Reflector<gameManager>& r);
+
+    void onCreate() override;
+    void onUpdate() override;
+
+private:
+    void monitorBattle();
+    void updateClock();
+    void accountPlayTime();
+    Routine allowNextCount();
+    Routine allowNextSave();
 };
 
 } // namespace tf

@@ -1,5 +1,6 @@
 #include "frontend/TitleMenu.h"
 
+#include "frontend/StoreKeys.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/SettingsStore.h"
 
@@ -13,7 +14,7 @@ void TitleMenu::reflect(Reflector<TitleMenu>& r) {
 
 void TitleMenu::onCreate() {
     // Like the castle menus, the title turns the battle sound on.
-    runtime().service<SettingsStore>().setInt("soundEnabled", 1);
+    write(runtime().service<SettingsStore>(), keys::soundEnabled, 1);
 }
 
 void TitleMenu::openConquest() { runtime().scenes().loadScene(conquestScene); }

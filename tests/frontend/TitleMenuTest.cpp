@@ -1,3 +1,4 @@
+#include "frontend/StoreKeys.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/store/SettingsStore.h"
@@ -20,7 +21,7 @@ TEST(TitleMenu, ConquestOpensTheFirstBoardAndTheSoundIsOn) {
     TestRuntime t;
     pressOnTitle(t, "ConquestButton");
     EXPECT_EQ(t->scenes().currentScene(), "conquest-One-01");
-    EXPECT_EQ(t->service<SettingsStore>().getInt("soundEnabled"), 1);
+    EXPECT_EQ(read(t->service<SettingsStore>(), keys::soundEnabled), 1);
     EXPECT_FALSE(t->scenes().exitRequested());
 }
 

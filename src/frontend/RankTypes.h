@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tf {
+
+void registerRankTypes();
+
+} // namespace tf
