@@ -24,19 +24,10 @@ void main() {
 }
 )";
 
-// Overlay uvs already count v down from the image's top row, as the texture is stored.
-constexpr const char* kFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uImage;
-out vec4 fragColor;
-void main() { fragColor = texture(uImage, vUv) * vColor; }
-)";
-
 } // namespace
 
 OverlayPass::OverlayPass()
-    : program_(std::make_unique<GlProgram>("overlay", kVertex, kFragment)),
+    : program_(std::make_unique<GlProgram>("overlay", kVertex, TriangleStream::kFragmentShader)),
       stream_(std::make_unique<TriangleStream>(TriangleStream::layoutOf<OverlayVertex>())) {
     screenSizeLocation_ = program_->uniform("uScreenSize");
     program_->use();

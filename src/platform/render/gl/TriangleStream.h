@@ -16,6 +16,16 @@ class GlTextureCache;
 // and the world sprites both stream this way; the caller sets program and blend state.
 class TriangleStream {
 public:
+    // Image times vertex colour; stream uvs count v down from the image's top row, as textures
+    // are stored. The vertex stage feeds it vUv and vColor.
+    static constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uImage;
+out vec4 fragColor;
+void main() { fragColor = texture(uImage, vUv) * vColor; }
+)";
+
     struct Layout {
         int positionSize; // 2 or 3 floats
         std::size_t stride;

@@ -25,19 +25,10 @@ void main() {
 }
 )";
 
-// These uvs count v down from the image's top row, as the texture is stored.
-constexpr const char* kFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uImage;
-out vec4 fragColor;
-void main() { fragColor = texture(uImage, vUv) * vColor; }
-)";
-
 } // namespace
 
 WorldSpritePass::WorldSpritePass()
-    : program_(std::make_unique<GlProgram>("world sprites", kVertex, kFragment)),
+    : program_(std::make_unique<GlProgram>("world sprites", kVertex, TriangleStream::kFragmentShader)),
       stream_(std::make_unique<TriangleStream>(TriangleStream::layoutOf<WorldVertex>())) {
     viewProjectionLocation_ = program_->uniform("uViewProjection");
     program_->use();
