@@ -2,6 +2,7 @@
 
 #include "app/Boot.h"
 #include "app/StateDump.h"
+#include "opponents/Autoplayer.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/GraphicsError.h"
@@ -63,7 +64,6 @@ bool limitReached(const CommandLine& cl, const Runtime& runtime) {
 
 int run(const CommandLine& cl) {
     if (cl.headless && !cl.screenshotsAt.empty()) return failRun("--screenshot-at needs a window");
-    if (cl.autoplay) return failRun("no player-side bot is built for any scene yet");
 
     BootOptions boot;
     boot.runtime.seed = cl.seed;
@@ -92,6 +92,8 @@ int run(const CommandLine& cl) {
     } catch (const LoadError& e) {
         return failRun(e.what());
     }
+
+    if (cl.autoplay) runtime->service<Input>().addSource(std::make_unique<Autoplayer>(*runtime));
 
     InputScript* script = nullptr;
     if (!cl.inputScript.empty()) {
