@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/EntityHandle.h"
+#include "platform/scene/TypeRegistry.h"
+
+#include <string_view>
+
+namespace tf {
+
+// The wave counter of the endless level: how many enemy waves are still to come.
+class endlessManager : public Component {
+public:
+    // The one level whose waves are counted down on screen.
+    static constexpr std::string_view kEndlessScene = "endless-01";
+
+    struct Statics {
+        int remainingWave = 0;
+
+        static void reflect(Reflector<Statics>& r) { r.field("remainingWave", &Statics::remainingWave); }
+    };
+
+    EntityHandle enemyAI;   // holds the level's enemyMastermind
+    EntityHandle wave3dText; // its 3D text shows the count
+
+    static void reflect(Reflector<endlessManager>& r);
+
+    void onStart() override;
+    void onUpdate() override;
+};
+
+} // namespace tf
