@@ -1,8 +1,10 @@
 #include "app/Boot.h"
 
 #include "battlefield/BattlefieldTypes.h"
+#include "frontend/MusicAndMenuTypes.h"
 #include "frontend/RankTypes.h"
 #include "frontend/TitleMenu.h"
+#include "opponents/AmbientTypes.h"
 #include "opponents/OpponentTypes.h"
 #include "platform/audio/AudioSetup.h"
 #include "platform/input/Input.h"
@@ -43,6 +45,8 @@ void registerAllTypes() {
         registerFrontendTypes();
         registerRankTypes();
         registerOpponentTypes();
+        registerAmbientTypes();
+        registerMusicAndMenuTypes();
     });
 }
 

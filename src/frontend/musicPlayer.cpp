@@ -1,0 +1,13 @@
+#include "frontend/musicPlayer.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace tf {
+
+void musicPlayer::reflect(Reflector<musicPlayer>&) {}
+
+void musicPlayer::onUpdate() {
+    if (AudioSource* source = getComponent<AudioSource>()) source->setEnabled(true);
+}
+
+} // namespace tf

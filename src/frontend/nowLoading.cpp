@@ -1,0 +1,49 @@
+#include "frontend/nowLoading.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace tf {
+
+namespace {
+// Parked below the board while idle; raised between the camera and the board to cover it.
+constexpr glm::vec3 kParked{0.0f, -3.0f, 0.0f};
+constexpr glm::vec3 kCovering{0.0f, 7.5f, 0.0f};
+// Opaque in half a second, as long as a delayed scene change waits.
+constexpr float kFadeRate = 2.0f;
+} // namespace
+
+void nowLoading::reflect(Reflector<nowLoading>& r) { r.field("fadeFlag", &nowLoading::fadeFlag); }
+
+void nowLoading::onStart() {
+    runtime().shared<nowLoading>().canFade = false;
+    fadeFlag = false;
+    transform().setPosition(kParked);
+    setAlpha(0.0f);
+}
+
+void nowLoading::onUpdate() {
+    if (runtime().shared<nowLoading>().canFade && !fadeFlag) {
+        fadeFlag = true;
+        startRoutine(fade());
+    }
+}
+
+Routine nowLoading::fade() {
+    transform().setPosition(kCovering);
+    float t = 0.0f;
+    do {
+        t += kFadeRate * runtime().time().deltaTime();
+        setAlpha(std::min(t, 1.0f));
+        co_await nextFrame();
+    } while (t < 1.0f);
+}
+
+void nowLoading::setAlpha(float alpha) {
+    if (MeshRenderer* renderer = getComponent<MeshRenderer>()) renderer->material().color.a = alpha;
+}
+
+} // namespace tf

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tf {
+
+// The decorative and camera helpers of the conquest boards.
+void registerAmbientTypes();
+
+} // namespace tf

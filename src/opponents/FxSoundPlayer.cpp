@@ -1,0 +1,13 @@
+#include "opponents/FxSoundPlayer.h"
+
+#include "platform/audio/AudioSource.h"
+
+namespace tf {
+
+void FxSoundPlayer::reflect(Reflector<FxSoundPlayer>& r) { r.field("sfx", &FxSoundPlayer::sfx); }
+
+void FxSoundPlayer::onStart() {
+    if (AudioSource* source = getComponent<AudioSource>(); source && sfx) source->playOneShot(sfx);
+}
+
+} // namespace tf
