@@ -3,9 +3,11 @@
 #include "battlefield/BattlefieldTypes.h"
 #include "frontend/MusicAndMenuTypes.h"
 #include "frontend/RankTypes.h"
+#include "frontend/ResultsTypes.h"
 #include "frontend/TitleMenu.h"
 #include "opponents/AmbientTypes.h"
 #include "opponents/OpponentTypes.h"
+#include "platform/ads/NoAdvertising.h"
 #include "platform/audio/AudioSetup.h"
 #include "platform/input/Input.h"
 #include "platform/nav/Navigation.h"
@@ -44,6 +46,7 @@ void registerAllTypes() {
         registerBattlefieldTypes();
         registerFrontendTypes();
         registerRankTypes();
+        registerResultsTypes();
         registerOpponentTypes();
         registerAmbientTypes();
         registerMusicAndMenuTypes();
@@ -70,6 +73,7 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     runtime->addService(std::make_unique<WorldText>(*runtime));
     runtime->addService(std::make_unique<ParticleSprites>(*runtime));
     // Further platform services join here, in frame-hook order.
+    runtime->addService<Advertising>(std::make_unique<NoAdvertising>());
     runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
     return runtime;
 }

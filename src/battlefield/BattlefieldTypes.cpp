@@ -9,7 +9,6 @@
 #include "battlefield/sceneGraph.h"
 #include "battlefield/troopAudioManager.h"
 #include "battlefield/troopMover.h"
-#include "battlefield/winPlane.h"
 
 namespace tf {
 
@@ -28,7 +27,6 @@ void registerBattlefieldTypes() {
     registry.addShared<globalTouchManager>("globalTouchManager");
     registry.addShared<InputManager>("InputManager");
     registry.addShared<gameManager>("gameManager");
-    registry.addShared<winPlane>("winPlane");
 }
 
 } // namespace tf

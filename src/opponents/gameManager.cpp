@@ -4,7 +4,7 @@
 #include "battlefield/troopMover.h"
 #include "battlefield/winPlane.h"
 #include "frontend/StoreKeys.h"
-#include "opponents/BattleClock.h"
+#include "battlefield/BattleClock.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/TextMesh.h"

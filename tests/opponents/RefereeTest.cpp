@@ -5,7 +5,7 @@
 #include "battlefield/troopMover.h"
 #include "battlefield/winPlane.h"
 #include "frontend/StoreKeys.h"
-#include "opponents/BattleClock.h"
+#include "battlefield/BattleClock.h"
 #include "platform/render/TextMesh.h"
 #include "platform/store/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "opponents/BattleClock.h"
+#include "battlefield/BattleClock.h"
 
 #include <cmath>
 #include <cstdio>

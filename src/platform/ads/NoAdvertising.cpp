@@ -1,0 +1,7 @@
+#include "platform/ads/NoAdvertising.h"
+
+namespace tf {
+
+void NoAdvertising::showFullScreen() { ++fullScreenRequests_; }
+
+} // namespace tf
