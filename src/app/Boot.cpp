@@ -2,6 +2,7 @@
 
 #include "battlefield/BattlefieldTypes.h"
 #include "frontend/MusicAndMenuTypes.h"
+#include "frontend/CampaignTypes.h"
 #include "frontend/RankTypes.h"
 #include "frontend/ResultsTypes.h"
 #include "frontend/TitleMenu.h"
@@ -47,6 +48,7 @@ void registerAllTypes() {
         registerFrontendTypes();
         registerRankTypes();
         registerResultsTypes();
+        registerCampaignTypes();
         registerOpponentTypes();
         registerAmbientTypes();
         registerMusicAndMenuTypes();

@@ -7,9 +7,7 @@
 namespace tf {
 
 void TitleMenu::reflect(Reflector<TitleMenu>& r) {
-    r.field("conquestScene", &TitleMenu::conquestScene)
-        .operation("openConquest", &TitleMenu::openConquest)
-        .operation("quit", &TitleMenu::quit);
+    r.operation("openGame", &TitleMenu::openGame).operation("quit", &TitleMenu::quit);
 }
 
 void TitleMenu::onCreate() {
@@ -17,7 +15,7 @@ void TitleMenu::onCreate() {
     write(runtime().service<SettingsStore>(), keys::soundEnabled, 1);
 }
 
-void TitleMenu::openConquest() { runtime().scenes().loadScene(conquestScene); }
+void TitleMenu::openGame(const std::string& scene) { runtime().scenes().loadScene(scene); }
 
 void TitleMenu::quit() { runtime().scenes().requestExit(); }
 

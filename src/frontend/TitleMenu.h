@@ -7,15 +7,14 @@
 
 namespace tf {
 
-// The title screen: each game's entry loads its first scene; Quit leaves the application.
+// The title screen: each game's entry opens that game's first scene, named by the entry's
+// button; Quit leaves the application.
 class TitleMenu : public Component {
 public:
-    std::string conquestScene = "conquest-One-01";
-
     static void reflect(Reflector<TitleMenu>& r);
 
     void onCreate() override;
-    void openConquest();
+    void openGame(const std::string& scene);
     void quit();
 };
 

@@ -1,6 +1,14 @@
 #include "content/BoardChecks.h"
 
+#include "battlefield/baseManager.h"
+#include "battlefield/gameManager.h"
+#include "frontend/ConquestLevelButton.h"
+#include "frontend/StoreKeys.h"
+#include "frontend/levelGoldTime.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Log.h"
+#include "platform/render/TextMesh.h"
+#include "platform/store/SettingsStore.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +55,19 @@ TEST_P(ShippedBoard, RunsTenSecondsWithoutErrors) {
     EXPECT_EQ(t->scene().findAllWithTag("Base").size(), bases);
 }
 
+TEST_P(ShippedBoard, CarriesTheMatchKit) {
+    const auto referees = t->scene().findObjectsOfType<gameManager>();
+    ASSERT_EQ(referees.size(), 1u);
+    const Entity* clock = referees.front()->GUIClockText.get();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_NE(clock->getComponent<TextMesh>(), nullptr);
+
+    const auto gold = t->scene().findObjectsOfType<levelGoldTime>();
+    ASSERT_EQ(gold.size(), 1u);
+    EXPECT_GT(gold.front()->goldTime, 0);
+    EXPECT_EQ(read(t->service<SettingsStore>(), keys::tmpLevelGoldTime), gold.front()->goldTime);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedBoard, ::testing::ValuesIn(conquestScenes()),
                          [](const auto& param) {
                              std::string name = param.param;
@@ -54,9 +75,36 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedBoard, ::testing::ValuesIn(conquestScene
                              return name;
                          });
 
-TEST(ShippedBoards, IncludeTheFirstLevel) {
-    const auto scenes = conquestScenes();
-    EXPECT_NE(std::find(scenes.begin(), scenes.end(), "conquest-One-01"), scenes.end());
+std::vector<std::string> campaignLevels() {
+    std::vector<std::string> names;
+    for (const char* campaign : {"One", "Two"})
+        for (int level = 1; level <= 10; ++level)
+            names.push_back(std::string("conquest-") + campaign + (level < 10 ? "-0" : "-") + std::to_string(level));
+    names.push_back("endless-01");
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ShippedBoards, AreTheTwoCampaignsAndTheEndlessLevel) { EXPECT_EQ(conquestScenes(), campaignLevels()); }
+
+// The outlanders join the campaign in its middle; the first battles teach the enemy alone.
+TEST(ShippedBoards, TheFirstFourBattlesHaveNoOutlanders) {
+    for (const char* scene : {"conquest-One-01", "conquest-One-02", "conquest-One-03", "conquest-One-04"}) {
+        TestRuntime t;
+        t->scenes().loadNow(scene, false);
+        for (const baseManager* base : t->scene().findObjectsOfType<baseManager>())
+            EXPECT_NE(base->baseAlliance, baseSide::outlander) << scene << " node " << base->nodeID;
+    }
+}
+
+TEST(ShippedBoards, EachHasAButtonOnTheLevelSelection) {
+    TestRuntime t;
+    t->scenes().loadNow("conquest-levels", false);
+    std::vector<std::string> named;
+    for (const ConquestLevelButton* button : t->scene().findObjectsOfType<ConquestLevelButton>())
+        named.push_back(button->levelScene);
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, campaignLevels());
 }
 
 // A two-base board that passes every check, for the broken variants below.

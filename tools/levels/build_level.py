@@ -1,17 +1,24 @@
-"""Writes a conquest level scene from a compact map description.
+"""Writes conquest level scenes from compact map descriptions.
 
-    python3 tools/levels/build_level.py tools/levels/conquest-One-01.map.json
+    python3 tools/levels/build_level.py tools/levels/conquest-One-01.map.json [out_dir]
+    python3 tools/levels/build_level.py --all [out_dir]
 
 A map lists bases (node number, side, type, fortification, capacity, starting garrison and
 board position x, z) and roads between pairs of bases, each with a bend. Every road becomes two
 routes, one each way along the same curve, whose points sit at the ground convoys' travel
 height; the road itself is drawn once, on the ground. The camera is placed so the whole board
-fits a 4:3 screen, and so any wider one. Entities a later system needs (a referee, commanders)
-go into "extraEntities" as they are written in a scene file."""
+fits a 4:3 screen, and so any wider one, below a band at the top kept for the clock and the HUD.
 
+Every level also gets the match kit (tools/levels/match-kit.json): the entities every match
+needs, with "${name}" placeholders filled from the map's "match" object, the kit's defaults
+and the values worked out here for the board. Entities only one level needs go into
+"extraEntities" as they are written in a scene file."""
+
+import glob
 import json
 import math
 import os
+import re
 import sys
 
 GROUND_TRAVEL_HEIGHT = 0.21  # ground convoys ride here and must pass within reach of route points
@@ -23,6 +30,14 @@ FIELD_OF_VIEW = 50.0
 PITCH = 60.0
 NARROWEST_ASPECT = 4 / 3
 BOARD_MARGIN = 0.7
+# The top of the screen, as a fraction of half its height, is kept free of the board.
+TOP_BAND = 0.16
+CLOCK_HEIGHT = 1.0      # the clock floats this high over the ground
+CLOCK_LINE = 0.05       # its line height as a fraction of the screen height
+CLOCK_FONT_SIZE = 64
+HERE = os.path.dirname(os.path.abspath(__file__))
+KIT_PATH = os.path.join(HERE, "match-kit.json")
+PLACEHOLDER = re.compile(r"\$\{(\w+)\}")
 # Where the tap handler parks the selection ring between selections; a rock covers it.
 RING_PARKING = (-12.0, 10.0)
 
@@ -155,6 +170,7 @@ def place_camera(bases):
     forward, up = camera_basis(PITCH)
     tan_v = math.tan(math.radians(FIELD_OF_VIEW / 2))
     tan_h = tan_v * NARROWEST_ASPECT
+    highest = tan_v * (1 - TOP_BAND)
     for step in range(2000):
         distance = 5 + step * 0.05
         # Slide the aim along the board until the spare room above equals the room below.
@@ -166,13 +182,25 @@ def place_camera(bases):
             if min(depth for _, _, depth in seen) <= 0:
                 continue
             top, bottom = max(v for _, v, _ in seen), min(v for _, v, _ in seen)
-            imbalance = abs(top + bottom)
+            imbalance = abs((highest - top) - (bottom + tan_v))
             if best is None or imbalance < best[0]:
                 best = (imbalance, camera, seen)
         _, camera, seen = best
-        if all(abs(h) <= tan_h and abs(v) <= tan_v for h, v, _ in seen):
+        if all(abs(h) <= tan_h and -tan_v <= v <= highest for h, v, _ in seen):
             return [r4(v) for v in camera]
     raise SystemExit("the board is too large to frame")
+
+
+def clock_placement(camera):
+    """Where the battle clock floats, in the middle of the top band, and its character size."""
+    forward, up = camera_basis(PITCH)
+    tan_v = math.tan(math.radians(FIELD_OF_VIEW / 2))
+    aim = tan_v * (1 - TOP_BAND / 2)
+    ray = [forward[i] + aim * up[i] for i in range(3)]
+    depth = (CLOCK_HEIGHT - camera[1]) / ray[1]  # along the view axis, as ray has unit depth
+    at = [r4(camera[i] + depth * ray[i]) for i in range(3)]
+    line = CLOCK_LINE * 2 * depth * tan_v
+    return at, r4(line / (CLOCK_FONT_SIZE * 0.1))
 
 
 def make_rock(index, rock):
@@ -191,9 +219,10 @@ def build(description):
             if node not in bases:
                 raise SystemExit(f"road {road['between']} names no base {node}")
     reach = neighbours(bases, roads)
+    camera = place_camera(bases)
     entities = [
         {"name": "Main Camera", "tag": "MainCamera",
-         "transform": {"position": place_camera(bases), "rotation": [PITCH, 0, 0]},
+         "transform": {"position": camera, "rotation": [PITCH, 0, 0]},
          "components": [{"type": "Camera", "fieldOfView": FIELD_OF_VIEW, "backgroundColor": "#C9B27C"},
                         {"type": "AudioListener"}]},
         {"name": "Sun", "transform": {"rotation": [55, 150, 0]},
@@ -205,18 +234,59 @@ def build(description):
         {"template": "templates/SelectionRing.json", "name": "SelectionRing"},
         {"name": "TapHandler", "tag": "GlobalTouchManager",
          "components": [{"type": "globalTouchManager", "selectionCircle": "SelectionRing"}]},
-        {"name": "Graph", "components": [{"type": "sceneGraph"}]},
+        # The experience bar tells a level from a menu by this name.
+        {"name": "___SceneGraph", "components": [{"type": "sceneGraph"}]},
     ]
     entities += [make_base(bases[node], reach[node]) for node in sorted(bases)]
     for road in roads:
         entities += make_routes(bases, road)
     rocks = [{"at": list(RING_PARKING), "size": [2.6, 1.2, 2.2], "turn": 20}] + description.get("scenery", [])
     entities += [make_rock(i, rock) for i, rock in enumerate(rocks)]
+    entities += match_kit(description, camera)
     entities += description.get("extraEntities", [])
     return {"entities": entities}
 
 
-def main(map_path, out_dir):
+def fill(value, values):
+    """The value with its placeholders filled: a string that is one placeholder takes the
+    value's own type; placeholders inside a longer string are written as text."""
+    if isinstance(value, dict):
+        return {key: fill(item, values) for key, item in value.items()}
+    if isinstance(value, list):
+        return [fill(item, values) for item in value]
+    if not isinstance(value, str):
+        return value
+
+    def known(name):
+        if name not in values:
+            raise SystemExit(f"the match kit asks for ${{{name}}}, which nothing provides")
+        return values[name]
+    whole = PLACEHOLDER.fullmatch(value)
+    if whole:
+        return known(whole.group(1))
+    return PLACEHOLDER.sub(lambda m: as_text(known(m.group(1))), value)
+
+
+def as_text(value):
+    return value if isinstance(value, str) else json.dumps(value)
+
+
+def match_kit(description, camera):
+    with open(KIT_PATH) as f:
+        kit = json.load(f)
+    clock_at, clock_size = clock_placement(camera)
+    values = dict(kit["defaults"])
+    values.update({"scene": description["scene"], "facingCamera": [PITCH, 0, 0],
+                   "clockPosition": clock_at, "clockSize": clock_size})
+    match = description.get("match", {})
+    for key in match:
+        if key not in kit["defaults"]:
+            raise SystemExit(f"{description['scene']}: the match kit has no setting \"{key}\"")
+    values.update(match)
+    return fill(kit["entities"], values)
+
+
+def write_level(map_path, out_dir):
     with open(map_path) as f:
         description = json.load(f)
     scene = build(description)
@@ -227,8 +297,14 @@ def main(map_path, out_dir):
     print(out)
 
 
-if __name__ == "__main__":
-    if len(sys.argv) < 2:
+def main(args):
+    if not args:
         raise SystemExit(__doc__)
-    here = os.path.dirname(os.path.abspath(__file__))
-    main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else os.path.join(here, "..", "..", "assets", "scenes"))
+    maps = sorted(glob.glob(os.path.join(HERE, "*.map.json"))) if args[0] == "--all" else [args[0]]
+    out_dir = args[1] if len(args) > 1 else os.path.join(HERE, "..", "..", "assets", "scenes")
+    for map_path in maps:
+        write_level(map_path, out_dir)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

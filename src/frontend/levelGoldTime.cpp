@@ -1,0 +1,13 @@
+#include "frontend/levelGoldTime.h"
+
+#include "frontend/StoreKeys.h"
+#include "platform/core/Runtime.h"
+#include "platform/store/SettingsStore.h"
+
+namespace tf {
+
+void levelGoldTime::reflect(Reflector<levelGoldTime>& r) { r.field("goldTime", &levelGoldTime::goldTime); }
+
+void levelGoldTime::onCreate() { write(runtime().service<SettingsStore>(), keys::tmpLevelGoldTime, goldTime); }
+
+} // namespace tf
