@@ -46,9 +46,11 @@ Json looks(const std::string& side) {
 
 Json routeJson(const std::string& name, int from, int to, const std::vector<glm::vec2>& points) {
     Json children = Json::array();
-    for (const glm::vec2& p : points)
-        children.push_back(
-            {{"name", "P" + std::to_string(children.size())}, {"transform", {{"position", at(p, 0.21f)}}}});
+    for (const glm::vec2& p : points) {
+        std::string point = "P";
+        point += std::to_string(children.size());
+        children.push_back({{"name", point}, {"transform", {{"position", at(p, 0.21f)}}}});
+    }
     return {{"name", name},
             {"components", Json::array({{{"type", "pathManager"}, {"fromNodeID", from}, {"toNodeID", to}}})},
             {"children", children}};

@@ -19,19 +19,37 @@ void Audio::setMasterVolume(float volume) {
 void Audio::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    for (const auto& [ticket, source] : sources_) source->followGlobalPause(paused);
+    for (AudioSource* source : sources_)
+        if (source) source->followGlobalPause(paused);
 }
 
 void Audio::beginFrame() {
     const double seconds = paused_ ? 0.0 : runtime_.time().unscaledDeltaTime();
-    for (const auto& [ticket, source] : sources_) source->advance(seconds);
+    if (gaps_ * 2 > sources_.size()) closeGaps();
+    // A source that joins meanwhile moves this same frame, as it comes later in the order.
+    for (std::size_t i = 0; i < sources_.size(); ++i)
+        if (AudioSource* source = sources_[i]) source->advance(seconds);
 }
 
-std::uint64_t Audio::join(AudioSource& source) {
-    sources_.emplace(++lastTicket_, &source);
-    return lastTicket_;
+std::size_t Audio::join(AudioSource& source) {
+    sources_.push_back(&source);
+    return sources_.size() - 1;
 }
 
-void Audio::leave(std::uint64_t ticket) { sources_.erase(ticket); }
+void Audio::leave(std::size_t ticket) {
+    sources_[ticket] = nullptr;
+    ++gaps_;
+}
+
+void Audio::closeGaps() {
+    std::size_t n = 0;
+    for (AudioSource* source : sources_)
+        if (source) {
+            source->ticket_ = n;
+            sources_[n++] = source;
+        }
+    sources_.resize(n);
+    gaps_ = 0;
+}
 
 } // namespace tf

@@ -3,9 +3,10 @@
 #include "platform/audio/SoundOutput.h"
 #include "platform/core/Service.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace tf {
 
@@ -32,8 +33,10 @@ public:
 
 private:
     friend class AudioSource;
-    std::uint64_t join(AudioSource& source);
-    void leave(std::uint64_t ticket);
+    // A source's ticket is its place in the list; closing the gaps hands out new ones.
+    std::size_t join(AudioSource& source);
+    void leave(std::size_t ticket);
+    void closeGaps();
     VoiceId newVoiceId() { return ++lastVoice_; }
 
     Runtime& runtime_;
@@ -41,8 +44,8 @@ private:
     float masterVolume_ = 1.0f;
     bool paused_ = false;
     VoiceId lastVoice_ = 0;
-    std::uint64_t lastTicket_ = 0;
-    std::map<std::uint64_t, AudioSource*> sources_; // in the order they joined
+    std::vector<AudioSource*> sources_; // in the order they joined; none where one left
+    std::size_t gaps_ = 0;
 };
 
 } // namespace tf

@@ -6,6 +6,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/TypeRegistry.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -72,7 +73,7 @@ private:
     void followGlobalPause(bool paused);
 
     Audio* audio_ = nullptr;
-    std::uint64_t ticket_ = 0;
+    std::size_t ticket_ = 0;
     bool left_ = false; // destroyed: never joins again
     bool live_ = false; // active and enabled when last looked at
     std::vector<Voice> voices_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/core/FramePasses.h"
 #include "platform/core/Routine.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -57,7 +59,9 @@ private:
 
     Entity* entity_ = nullptr;
     std::uint64_t serial_ = 0;
-    std::size_t listIndex_ = 0;
+    FramePassSet passes_ = kEveryFramePass;
+    std::array<std::size_t, kFramePassCount> passIndex_{}; // where it sits in each pass's list
+    std::size_t typeIndex_ = 0;                            // where it sits among its type's
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

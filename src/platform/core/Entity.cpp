@@ -49,8 +49,9 @@ void Entity::parentChanged() {
     if (inScene()) runtime_.scene().activationChanged(*this);
 }
 
-void Entity::attach(std::unique_ptr<Component> component) {
+void Entity::attach(std::unique_ptr<Component> component, FramePassSet passes) {
     component->entity_ = this;
+    component->passes_ = passes;
     components_.push_back(std::move(component));
     if (inScene()) runtime_.scene().attached(*components_.back());
 }

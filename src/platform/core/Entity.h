@@ -46,10 +46,11 @@ public:
     T& addComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        attach(std::move(component));
+        attach(std::move(component), framePassesOf<T>());
         return ref;
     }
-    void attach(std::unique_ptr<Component> component);
+    // `passes` names the frame passes the component's type has hooks for; all by default.
+    void attach(std::unique_ptr<Component> component, FramePassSet passes = kEveryFramePass);
 
     template <class T>
     T* getComponent() const {

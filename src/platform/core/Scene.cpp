@@ -68,9 +68,15 @@ void Scene::registerEntity(std::unique_ptr<Entity> owned) {
 
 void Scene::registerComponent(Component& c) {
     c.serial_ = nextComponentSerial_++;
-    c.listIndex_ = componentList_.size();
-    componentList_.push_back(&c);
-    byType_[typeid(c)].emplace(c.serial_, &c);
+    for (std::size_t pass = 0; pass < kFramePassCount; ++pass) {
+        if (!(c.passes_ & passBit(static_cast<FramePass>(pass)))) continue;
+        c.passIndex_[pass] = passLists_[pass].size();
+        passLists_[pass].push_back(&c);
+    }
+    // Serials only grow, so appending keeps the list in creation order.
+    std::vector<Component*>& sameType = byType_[typeid(c)].components;
+    c.typeIndex_ = sameType.size();
+    sameType.push_back(&c);
 }
 
 void Scene::attached(Component& component) {
@@ -83,11 +89,6 @@ void Scene::tryCreate(Component& c) {
     c.created_ = true;
     pendingStart_.push_back(&c);
     c.onCreate();
-}
-
-Entity* Scene::resolve(std::uint32_t slot, std::uint32_t generation) const {
-    if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
-    return slots_[slot].entity.get();
 }
 
 Entity* Scene::firstActive(const EntityIndex& index, std::string_view key) {
@@ -171,11 +172,12 @@ void Scene::destroy(Entity& e, double delaySeconds) {
 }
 
 template <class Fn>
-void Scene::forEachRunnable(Fn&& fn) {
+void Scene::forEachRunnable(FramePass pass, Fn&& fn) {
     // Components added during the pass have not started, so the size taken here is enough.
-    const std::size_t count = componentList_.size();
+    const std::vector<Component*>& list = passLists_[static_cast<std::size_t>(pass)];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = componentList_[i];
+        Component* c = list[i];
         if (c && runnable(*c)) fn(*c);
     }
 }
@@ -199,16 +201,16 @@ void Scene::runStarts() {
 }
 
 void Scene::runPhysicsSteps() {
-    forEachRunnable([](Component& c) { c.onPhysicsStep(); });
+    forEachRunnable(FramePass::physicsStep, [](Component& c) { c.onPhysicsStep(); });
 }
 void Scene::runUpdates() {
-    forEachRunnable([](Component& c) { c.onUpdate(); });
+    forEachRunnable(FramePass::update, [](Component& c) { c.onUpdate(); });
 }
 void Scene::runLateUpdates() {
-    forEachRunnable([](Component& c) { c.onLateUpdate(); });
+    forEachRunnable(FramePass::lateUpdate, [](Component& c) { c.onLateUpdate(); });
 }
 void Scene::runInterface() {
-    forEachRunnable([](Component& c) { c.onInterface(); });
+    forEachRunnable(FramePass::interface, [](Component& c) { c.onInterface(); });
 }
 
 void Scene::runTrigger(Entity& e, Entity& other) {
@@ -266,8 +268,13 @@ void Scene::destroyNow(Entity& root) {
 void Scene::unregister(Entity& e) {
     for (auto& c : e.components_) {
         runtime_.routines().stopAll(*c); // routines started by onDestroy end too
-        componentList_[c->listIndex_] = nullptr;
-        if (auto it = byType_.find(typeid(*c)); it != byType_.end()) it->second.erase(c->serial_);
+        for (std::size_t pass = 0; pass < kFramePassCount; ++pass)
+            if (c->passes_ & passBit(static_cast<FramePass>(pass))) passLists_[pass][c->passIndex_[pass]] = nullptr;
+        if (auto it = byType_.find(typeid(*c)); it != byType_.end()) {
+            it->second.components[c->typeIndex_] = nullptr;
+            if (!it->second.holes) typeListsWithHoles_.push_back(&it->second);
+            it->second.holes = true;
+        }
         if (!c->started_) std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
     }
     if (auto it = byTag_.find(e.tag_); it != byTag_.end()) {
@@ -279,7 +286,7 @@ void Scene::unregister(Entity& e) {
         if (it->second.empty()) byName_.erase(it);
     }
     entityList_[e.listIndex_] = nullptr;
-    listsHaveHoles_ = true;
+    ++holes_;
     --entityCount_;
     const std::uint32_t slot = e.slot_;
     std::unique_ptr<Entity> owned = std::move(slots_[slot].entity);
@@ -289,8 +296,9 @@ void Scene::unregister(Entity& e) {
 }
 
 void Scene::compact() {
-    if (!listsHaveHoles_) return;
-    listsHaveHoles_ = false;
+    // Every walk skips holes, so closing them can wait until they are a fair share of the lists.
+    if (holes_ == 0 || holes_ * 4 < entityList_.size()) return;
+    holes_ = 0;
     std::size_t n = 0;
     for (Entity* e : entityList_)
         if (e) {
@@ -298,13 +306,27 @@ void Scene::compact() {
             entityList_[n++] = e;
         }
     entityList_.resize(n);
-    n = 0;
-    for (Component* c : componentList_)
-        if (c) {
-            c->listIndex_ = n;
-            componentList_[n++] = c;
-        }
-    componentList_.resize(n);
+    for (TypeList* sameType : typeListsWithHoles_) {
+        n = 0;
+        for (Component* c : sameType->components)
+            if (c) {
+                c->typeIndex_ = n;
+                sameType->components[n++] = c;
+            }
+        sameType->components.resize(n);
+        sameType->holes = false;
+    }
+    typeListsWithHoles_.clear();
+    for (std::size_t pass = 0; pass < kFramePassCount; ++pass) {
+        std::vector<Component*>& list = passLists_[pass];
+        n = 0;
+        for (Component* c : list)
+            if (c) {
+                c->passIndex_[pass] = n;
+                list[n++] = c;
+            }
+        list.resize(n);
+    }
     std::erase(pendingStart_, nullptr);
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/core/EntityBatch.h"
 #include "platform/core/EntityHandle.h"
+#include "platform/core/FramePasses.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,7 +33,11 @@ public:
     // Joins a batch to the scene and runs onCreate on all of it; returns the batch's roots.
     std::vector<Entity*> adopt(EntityBatch&& batch);
 
-    Entity* resolve(std::uint32_t slot, std::uint32_t generation) const;
+    // Every handle lookup comes here, so it stays inline.
+    Entity* resolve(std::uint32_t slot, std::uint32_t generation) const {
+        if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
+        return slots_[slot].entity.get();
+    }
 
     // Lookups over active entities, in creation order.
     Entity* findWithTag(std::string_view tag) const;
@@ -42,8 +48,8 @@ public:
     T* findObjectOfType() const {
         const auto it = byType_.find(typeid(T));
         if (it == byType_.end()) return nullptr;
-        for (const auto& [serial, c] : it->second)
-            if (activeComponent(*c)) return static_cast<T*>(c);
+        for (Component* c : it->second.components)
+            if (c && activeComponent(*c)) return static_cast<T*>(c);
         return nullptr;
     }
     template <class T>
@@ -51,8 +57,8 @@ public:
         std::vector<T*> found;
         const auto it = byType_.find(typeid(T));
         if (it == byType_.end()) return found;
-        for (const auto& [serial, c] : it->second)
-            if (activeComponent(*c)) found.push_back(static_cast<T*>(c));
+        for (Component* c : it->second.components)
+            if (c && activeComponent(*c)) found.push_back(static_cast<T*>(c));
         return found;
     }
 
@@ -92,6 +98,11 @@ private:
         EntityHandle handle;
         bool operator>(const DelayedDestroy& o) const { return time != o.time ? time > o.time : sequence > o.sequence; }
     };
+    // The components of one type in creation order, with holes.
+    struct TypeList {
+        std::vector<Component*> components;
+        bool holes = false;
+    };
     struct StringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -108,7 +119,7 @@ private:
     void unregister(Entity& entity);
     void compact();
     template <class Fn>
-    void forEachRunnable(Fn&& fn);
+    void forEachRunnable(FramePass pass, Fn&& fn);
     static Entity* firstActive(const EntityIndex& index, std::string_view key);
     static std::vector<Entity*> allActive(const EntityIndex& index, std::string_view key);
 
@@ -118,13 +129,15 @@ private:
     std::uint64_t nextEntitySerial_ = 1;
     std::uint64_t nextComponentSerial_ = 1;
     std::size_t entityCount_ = 0;
-    std::vector<Entity*> entityList_;       // creation order; holes until the end of the frame
-    std::vector<Component*> componentList_; // creation order; holes until the end of the frame
-    bool listsHaveHoles_ = false;
+    std::vector<Entity*> entityList_; // creation order, with holes where entities went
+    // Per pass, the components whose type has that hook; creation order, with holes.
+    std::array<std::vector<Component*>, kFramePassCount> passLists_;
+    std::size_t holes_ = 0; // entities gone since the lists were last closed up
     std::vector<Component*> pendingStart_;
     EntityIndex byTag_;
     EntityIndex byName_;
-    std::unordered_map<std::type_index, std::map<std::uint64_t, Component*>> byType_;
+    std::unordered_map<std::type_index, TypeList> byType_;
+    std::vector<TypeList*> typeListsWithHoles_;
     std::vector<EntityHandle> destroyQueue_;
     std::priority_queue<DelayedDestroy, std::vector<DelayedDestroy>, std::greater<>> delayedDestroys_;
     std::uint64_t destroySequence_ = 0;

@@ -52,8 +52,10 @@ void Transform::changed() {
 }
 
 void Transform::markWorldDirty() {
-    if (worldDirty_) return; // children of a dirty transform are dirty already
+    // Children of a dirty transform are dirty already, unless this one had its position read.
+    if (worldDirty_ && !positionKnown_) return;
     worldDirty_ = true;
+    positionKnown_ = false;
     for (Transform* c : children_) c->markWorldDirty();
 }
 
@@ -81,11 +83,28 @@ const glm::mat4& Transform::localToWorld() const {
         local = glm::scale(local, localScale_);
         world_ = parent_ ? parent_->localToWorld() * local : local;
         worldDirty_ = false;
+        positionKnown_ = false;
     }
     return world_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+    if (!worldDirty_) return glm::vec3(world_[3]);
+    if (!positionKnown_) {
+        // The last column of localToWorld() alone: rotation and scale do not reach it. The sums
+        // run in the same order as the full product, so the result is the same to the bit.
+        const glm::mat4 moved = glm::translate(glm::mat4(1.0f), localPosition_);
+        const glm::vec4 local = moved[0] * 0.0f + moved[1] * 0.0f + moved[2] * 0.0f + moved[3] * 1.0f;
+        if (parent_) {
+            const glm::mat4& above = parent_->localToWorld();
+            worldPosition_ = glm::vec3(above[0] * local[0] + above[1] * local[1] + above[2] * local[2] + above[3] * local[3]);
+        } else {
+            worldPosition_ = glm::vec3(local);
+        }
+        positionKnown_ = true;
+    }
+    return worldPosition_;
+}
 
 void Transform::setPosition(const glm::vec3& position) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);

@@ -85,6 +85,9 @@ private:
     std::vector<Transform*> children_;
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    // Moves often only ask where the transform is: that much is kept apart from the matrix.
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable bool positionKnown_ = false;
     unsigned version_ = 0;
 };
 

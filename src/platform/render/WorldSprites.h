@@ -24,14 +24,32 @@ struct WorldBatch {
     std::vector<WorldVertex> triangles; // three vertices each
 };
 
+// Something whose batches are only worth making when someone looks at them.
+class DeferredWorldBatches {
+public:
+    virtual ~DeferredWorldBatches() = default;
+    virtual void makeBatches(std::vector<WorldBatch>& out) const = 0;
+};
+
 class WorldSprites : public Service {
 public:
-    void beginFrame() override { batches_.clear(); }
+    void beginFrame() override {
+        batches_.clear();
+        deferred_.clear();
+    }
     void add(WorldBatch batch) { batches_.push_back(std::move(batch)); }
-    const std::vector<WorldBatch>& batches() const { return batches_; }
+    // The maker's batches take this place in the order; they are made on the frame's first
+    // read, so a headless run nobody reads builds none.
+    void addDeferred(const DeferredWorldBatches& maker) { deferred_.push_back({batches_.size(), &maker}); }
+    const std::vector<WorldBatch>& batches() const;
 
 private:
-    std::vector<WorldBatch> batches_;
+    struct Deferred {
+        std::size_t at;
+        const DeferredWorldBatches* maker;
+    };
+    mutable std::vector<WorldBatch> batches_;
+    mutable std::vector<Deferred> deferred_;
 };
 
 } // namespace tf

@@ -143,7 +143,7 @@ void EntityBuilder::applyComponents(const Json& components, Entity& entity) {
         if (!component) {
             std::unique_ptr<Component> made = info->create();
             component = made.get();
-            entity.attach(std::move(made));
+            entity.attach(std::move(made), info->passes);
         }
         applyFields(entry, *component, *info);
     }

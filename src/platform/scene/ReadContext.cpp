@@ -22,7 +22,10 @@ std::string escapePointer(const std::string& segment) {
 std::string ReadContext::path() const {
     if (path_.empty()) return "/";
     std::string out;
-    for (const std::string& s : path_) out += "/" + escapePointer(s);
+    for (const std::string& s : path_) {
+        out += '/';
+        out += escapePointer(s);
+    }
     return out;
 }
 

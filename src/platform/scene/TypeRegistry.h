@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/FramePasses.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/FieldCodec.h"
 #include "platform/scene/Json.h"
@@ -38,6 +39,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;   // components only
     std::function<void*(Component&)> fromComponent;       // components only
     std::function<void*(Runtime&)> sharedInstance;        // shared values only
+    FramePassSet passes = kEveryFramePass;                // components only: the passes it has hooks for
 
     const FieldInfo* field(std::string_view fieldName) const;
     const OperationInfo* operation(std::string_view operationName) const;
@@ -105,6 +107,7 @@ public:
     void addComponent(std::string name) {
         TypeInfo& info = add(std::move(name), typeid(T), true);
         info.create = [] { return std::make_unique<T>(); };
+        info.passes = framePassesOf<T>();
         info.fromComponent = [](Component& c) -> void* { return static_cast<T*>(&c); };
         Reflector<T> reflector(info);
         T::reflect(reflector);

@@ -3,7 +3,6 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
-#include "platform/render/WorldSprites.h"
 #include "platform/render/particles/ParticleBillboards.h"
 #include "platform/render/particles/ParticleSystem.h"
 
@@ -11,13 +10,15 @@ namespace tf {
 
 ParticleSprites::ParticleSprites(Runtime& runtime) : runtime_(runtime), sprites_(runtime.service<WorldSprites>()) {}
 
-void ParticleSprites::endFrame() {
+void ParticleSprites::endFrame() { sprites_.addDeferred(*this); }
+
+void ParticleSprites::makeBatches(std::vector<WorldBatch>& out) const {
     const Camera* camera = Camera::main(runtime_);
     if (!camera) return;
     const Transform& eye = camera->transform();
     const BillboardView view{eye.position(), eye.right(), eye.up(), eye.forward()};
-    for (ParticleSystem* system : runtime_.scene().findObjectsOfType<ParticleSystem>())
-        if (system->enabled() && !system->particles().empty()) sprites_.add(particleBillboards(*system, view));
+    for (const ParticleSystem* system : runtime_.scene().findObjectsOfType<ParticleSystem>())
+        if (system->enabled() && !system->particles().empty()) out.push_back(particleBillboards(*system, view));
 }
 
 } // namespace tf

@@ -4,7 +4,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/WorldSprites.h"
 #include "platform/scene/Assets.h"
 #include "platform/ui/text/Font.h"
 #include "platform/ui/text3d/TextMeshGeometry.h"
@@ -15,25 +14,37 @@ WorldText::WorldText(Runtime& runtime)
     : runtime_(runtime), assets_(runtime.service<Assets>()), sprites_(runtime.service<WorldSprites>()),
       defaultFont_(assets_) {}
 
-const Font* WorldText::fontOf(const TextMesh& text) {
+const Font* WorldText::fontOf(const TextMesh& text) const {
     const std::string& path = text.font;
+    if (lastFontKnown_ && path == lastFontPath_) return lastFont_;
+    lastFontPath_ = path;
+    lastFontKnown_ = true;
+    lastFont_ = nullptr;
     if (unreadable_.contains(path)) return nullptr;
     try {
-        return path.empty() ? &defaultFont_.get() : assets_.load<Font>(path).get();
+        lastFont_ = path.empty() ? &defaultFont_.get() : assets_.load<Font>(path).get();
     } catch (const LoadError& e) {
         unreadable_.insert(path);
         runtime_.log().error(std::string("3D text \"") + text.entity().name() + "\": " + e.what());
-        return nullptr;
     }
+    return lastFont_;
 }
 
+bool WorldText::shown(const TextMesh& text) { return text.enabled() && !text.text.empty(); }
+
 void WorldText::endFrame() {
-    for (TextMesh* text : runtime_.scene().findObjectsOfType<TextMesh>()) {
-        if (!text->enabled() || text->text.empty()) continue;
+    for (const TextMesh* text : runtime_.scene().findObjectsOfType<TextMesh>())
+        if (shown(*text)) fontOf(*text);
+    sprites_.addDeferred(*this);
+}
+
+void WorldText::makeBatches(std::vector<WorldBatch>& out) const {
+    for (const TextMesh* text : runtime_.scene().findObjectsOfType<TextMesh>()) {
+        if (!shown(*text)) continue;
         const Font* font = fontOf(*text);
         if (!font) continue;
         for (WorldBatch& batch : textMeshBatches(*text, *font, text->transform().localToWorld()))
-            sprites_.add(std::move(batch));
+            out.push_back(std::move(batch));
     }
 }
 
