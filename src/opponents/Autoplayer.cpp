@@ -4,7 +4,9 @@
 #include "battlefield/gameManager.h"
 #include "battlefield/sceneGraph.h"
 #include "battlefield/troopMover.h"
+#include "opponents/DESTROY.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/widgets/UiButton.h"
 
 #include <map>
 
@@ -15,6 +17,14 @@ namespace {
 // Frames between the taps of one order, so that each tap is its own frame's tap. The next
 // order comes a thought later, long after this one has cleared the selection.
 constexpr long long kTapGap = 2;
+// Frames spent on each how-to-play page before turning it.
+constexpr long long kReadingFrames = 45;
+
+bool isInside(const Entity& entity, const Entity& ancestor) {
+    for (const Entity* e = &entity; e; e = e->parent())
+        if (e == &ancestor) return true;
+    return false;
+}
 
 } // namespace
 
@@ -65,6 +75,20 @@ void Autoplayer::plan(long long frame) {
     ++ordersGiven_;
 }
 
+bool Autoplayer::readTutorial(Input& input, long long frame) {
+    // The overlay switches itself off once its last page is turned.
+    const DESTROY* tutorial = runtime_.scene().findObjectOfType<DESTROY>();
+    if (!tutorial || !tutorial->isActiveAndEnabled()) return false;
+    if (frame < nextPage_) return true;
+    nextPage_ = frame + kReadingFrames;
+    for (UiButton* button : runtime_.scene().findObjectsOfType<UiButton>())
+        if (button->entity().name() == "Next" && isInside(button->entity(), tutorial->entity()) && input.pressWidget) {
+            input.pressWidget(button->entity());
+            break;
+        }
+    return true;
+}
+
 void Autoplayer::poll(Input& input) {
     const Time& time = runtime_.time();
     // A new level starts the bot afresh.
@@ -76,6 +100,7 @@ void Autoplayer::poll(Input& input) {
     if (runtime_.shared<gameManager>().GameIsFinished) return;
 
     const long long frame = time.frameCount() + 1; // the frame about to run
+    if (readTutorial(input, frame) || !givesOrders_) return;
     if (taps_.empty()) {
         if (time.levelTime() < nextThought_) return;
         nextThought_ = time.levelTime() + thinkSeconds_;

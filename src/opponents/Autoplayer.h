@@ -12,10 +12,14 @@ class Runtime;
 
 // The player-side bot of a conquest level. It plays only through taps, as a person would:
 // it looks at the board, picks an order and taps the source base (twice for the whole
-// garrison), then the target. On a scene without bases it does nothing.
+// garrison), then the target. It reads a how-to-play overlay first, turning its pages with
+// their buttons. On a scene without bases it does nothing.
 class Autoplayer : public InputSource {
 public:
-    explicit Autoplayer(Runtime& runtime, float thinkSeconds = 0.75f) : runtime_(runtime), thinkSeconds_(thinkSeconds) {}
+    // A bot that gives no orders only reads the how-to-play pages: the idle player of balance
+    // checks.
+    explicit Autoplayer(Runtime& runtime, bool givesOrders = true, float thinkSeconds = 0.75f)
+        : runtime_(runtime), givesOrders_(givesOrders), thinkSeconds_(thinkSeconds) {}
 
     void poll(Input& input) override;
 
@@ -27,13 +31,17 @@ private:
         long long frame = 0;
     };
 
+    // True while a how-to-play overlay holds the game.
+    bool readTutorial(Input& input, long long frame);
     void plan(long long frame);
     std::vector<BaseView> survey(std::vector<EntityHandle>& entities) const;
 
     Runtime& runtime_;
+    bool givesOrders_;
     float thinkSeconds_;
     double nextThought_ = 0.0;
     double lastLevelTime_ = 0.0;
+    long long nextPage_ = 0;
     std::deque<Tap> taps_;
     long long ordersGiven_ = 0;
 };

@@ -98,6 +98,25 @@ std::optional<BotOrder> bestGathering(const std::vector<BaseView>& board) {
     return std::nullopt;
 }
 
+// A full garrison that can neither take nor gather wears down the hostile base where it
+// removes the largest share of defenders, instead of letting its growth go to waste.
+std::optional<BotOrder> bestWearing(const std::vector<BaseView>& board) {
+    std::optional<BotOrder> best;
+    float bestShare = 0.0f;
+    for (const BaseView& from : board) {
+        if (!usableSource(from) || from.garrison < from.capacity) continue;
+        for (const BaseView& to : board) {
+            if (to.side == baseSide::captured || !canReach(from, to)) continue;
+            const float share = defendersRemoved(convoyTypeOf(from), from.garrison, to) / std::max(1.0f, defendersOnArrival(from, to));
+            if (share > bestShare) {
+                bestShare = share;
+                best = BotOrder{from.id, to.id, true};
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 float defendersRemoved(troopType convoy, int units, const BaseView& target) {
@@ -108,7 +127,8 @@ float defendersRemoved(troopType convoy, int units, const BaseView& target) {
 
 std::optional<BotOrder> chooseOrder(const std::vector<BaseView>& board) {
     if (std::optional<BotOrder> attack = bestAttack(board)) return attack;
-    return bestGathering(board);
+    if (std::optional<BotOrder> gathering = bestGathering(board)) return gathering;
+    return bestWearing(board);
 }
 
 } // namespace tf

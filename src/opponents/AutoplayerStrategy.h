@@ -33,7 +33,7 @@ struct BotOrder {
 // together with a margin, sends the biggest share first (the rest follow at later thoughts,
 // counted as on their way), prefers cheap and close targets and the computer sides' bases over
 // neutral ones; when nothing can be taken, full garrisons gather where the next capture is
-// cheapest.
+// cheapest, or else wear down the hostile base they hurt most.
 std::optional<BotOrder> chooseOrder(const std::vector<BaseView>& board);
 
 // Defenders of the target that a convoy of the given type and size removes on arrival.

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -189,6 +190,12 @@ std::vector<std::string> conquestScenes() {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+std::string sceneTestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
 }
 
 } // namespace tf::test

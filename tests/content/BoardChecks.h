@@ -2,6 +2,8 @@
 
 #include "platform/core/Runtime.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -24,5 +26,7 @@ std::vector<std::string> lookProblems(Runtime& runtime);
 
 // Scene names under the assets folder whose files hold bases.
 std::vector<std::string> conquestScenes();
+// A scene name as a test name: anything but letters and digits becomes "_".
+std::string sceneTestName(const ::testing::TestParamInfo<std::string>& info);
 
 } // namespace tf::test

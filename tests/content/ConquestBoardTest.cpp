@@ -68,12 +68,7 @@ TEST_P(ShippedBoard, CarriesTheMatchKit) {
     EXPECT_EQ(read(t->service<SettingsStore>(), keys::tmpLevelGoldTime), gold.front()->goldTime);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ShippedBoard, ::testing::ValuesIn(conquestScenes()),
-                         [](const auto& param) {
-                             std::string name = param.param;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedBoard, ::testing::ValuesIn(conquestScenes()), sceneTestName);
 
 std::vector<std::string> campaignLevels() {
     std::vector<std::string> names;

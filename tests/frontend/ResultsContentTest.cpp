@@ -8,26 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace tf::test {
 namespace {
 
-// The shipped first level with the shipped panel and HUD templates added, as a level gets them:
-// the HUD's clock replaces any clock of the level's own, so the referee is added anew.
-class FirstLevel {
+// A shipped level as it loads, with its panel and HUD; the second one, so no how-to-play overlay
+// holds the game.
+class ShippedLevel {
 public:
-    FirstLevel() {
-        Json scene = Json::parse(std::ifstream(std::string(TWOFRONTS_ASSETS_DIR) + "/scenes/conquest-One-01.json"));
-        Json& entities = scene["entities"];
-        for (const char* replaced : {"Referee", "BattleClock"})
-            for (auto it = entities.begin(); it != entities.end();)
-                it = (*it)["name"] == replaced ? entities.erase(it) : it + 1;
-        scene["entities"].push_back(Json::parse(R"({"name": "Referee", "components": [
-            {"type": "gameManager", "GUIClockText": "ConquestHud/ClockText"}]})"));
-        scene["entities"].push_back(Json::parse(R"({"template": "templates/ResultsPanel.json", "name": "ResultsPanel"})"));
-        scene["entities"].push_back(Json::parse(R"({"template": "templates/ConquestHud.json", "name": "ConquestHud"})"));
-        t.loadInline(scene, "conquest-One-01");
+    ShippedLevel() {
+        t->scenes().loadNow("conquest-One-02", false);
         t.frames(2);
     }
     void input(Json event) {
@@ -41,7 +30,7 @@ public:
 };
 
 TEST(ResultsContent, TheShippedPanelFillsInItsCardAndItsButtonsCanBeTapped) {
-    FirstLevel level;
+    ShippedLevel level;
     level.input({{"key", "w"}});
     level.t.frames(75);
     EXPECT_EQ(level.text("Title"), "You Have Been Defeated !!");
@@ -53,7 +42,7 @@ TEST(ResultsContent, TheShippedPanelFillsInItsCardAndItsButtonsCanBeTapped) {
 }
 
 TEST(ResultsContent, TheShippedHudShowsTheClockAndPausesFromItsButton) {
-    FirstLevel level;
+    ShippedLevel level;
     level.t.frames(60);
     EXPECT_EQ(level.text("ClockText"), "00 : 02");
     level.input({{"tap", {{"name", "pauseBtn"}}}});

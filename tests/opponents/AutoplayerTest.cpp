@@ -3,6 +3,9 @@
 #include "battlefield/baseManager.h"
 #include "opponents/Autoplayer.h"
 #include "platform/input/Input.h"
+#include "opponents/DESTROY.h"
+#include "platform/ui/widgets/UiButton.h"
+#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 

@@ -32,9 +32,6 @@ NARROWEST_ASPECT = 4 / 3
 BOARD_MARGIN = 0.7
 # The top of the screen, as a fraction of half its height, is kept free of the board.
 TOP_BAND = 0.16
-CLOCK_HEIGHT = 1.0      # the clock floats this high over the ground
-CLOCK_LINE = 0.05       # its line height as a fraction of the screen height
-CLOCK_FONT_SIZE = 64
 HERE = os.path.dirname(os.path.abspath(__file__))
 KIT_PATH = os.path.join(HERE, "match-kit.json")
 PLACEHOLDER = re.compile(r"\$\{(\w+)\}")
@@ -191,18 +188,6 @@ def place_camera(bases):
     raise SystemExit("the board is too large to frame")
 
 
-def clock_placement(camera):
-    """Where the battle clock floats, in the middle of the top band, and its character size."""
-    forward, up = camera_basis(PITCH)
-    tan_v = math.tan(math.radians(FIELD_OF_VIEW / 2))
-    aim = tan_v * (1 - TOP_BAND / 2)
-    ray = [forward[i] + aim * up[i] for i in range(3)]
-    depth = (CLOCK_HEIGHT - camera[1]) / ray[1]  # along the view axis, as ray has unit depth
-    at = [r4(camera[i] + depth * ray[i]) for i in range(3)]
-    line = CLOCK_LINE * 2 * depth * tan_v
-    return at, r4(line / (CLOCK_FONT_SIZE * 0.1))
-
-
 def make_rock(index, rock):
     x, z = rock["at"]
     sx, sy, sz = rock.get("size", [1.6, 0.7, 1.3])
@@ -242,7 +227,7 @@ def build(description):
         entities += make_routes(bases, road)
     rocks = [{"at": list(RING_PARKING), "size": [2.6, 1.2, 2.2], "turn": 20}] + description.get("scenery", [])
     entities += [make_rock(i, rock) for i, rock in enumerate(rocks)]
-    entities += match_kit(description, camera)
+    entities += match_kit(description)
     entities += description.get("extraEntities", [])
     return {"entities": entities}
 
@@ -271,19 +256,23 @@ def as_text(value):
     return value if isinstance(value, str) else json.dumps(value)
 
 
-def match_kit(description, camera):
+def match_kit(description):
     with open(KIT_PATH) as f:
         kit = json.load(f)
-    clock_at, clock_size = clock_placement(camera)
     values = dict(kit["defaults"])
-    values.update({"scene": description["scene"], "facingCamera": [PITCH, 0, 0],
-                   "clockPosition": clock_at, "clockSize": clock_size})
+    values.update({"scene": description["scene"], "facingCamera": [PITCH, 0, 0]})
     match = description.get("match", {})
     for key in match:
         if key not in kit["defaults"]:
             raise SystemExit(f"{description['scene']}: the match kit has no setting \"{key}\"")
     values.update(match)
-    return fill(kit["entities"], values)
+    # Worked out from the map, so a level cannot say otherwise.
+    values["outlanders"] = any(base["side"] == "outlander" for base in description["bases"])
+    values["numberOfWaves"] = len(values["wavesPower"])
+    values["wavesSendFlag"] = [False] * len(values["wavesPower"])
+    # An entity with "onlyIf" joins the level only when that setting is on.
+    chosen = [entity for entity in kit["entities"] if "onlyIf" not in entity or values[entity["onlyIf"]]]
+    return fill([{k: v for k, v in entity.items() if k != "onlyIf"} for entity in chosen], values)
 
 
 def write_level(map_path, out_dir):
