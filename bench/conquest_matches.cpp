@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace tf::bench {
 namespace {
 
@@ -19,6 +21,7 @@ void WholeMatches(benchmark::State& state) {
     runtime->service<Input>().addSource(std::make_unique<Autoplayer>(*runtime));
     long long matches = 0, wins = 0, stalled = 0;
     double levelSeconds = 0.0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         runtime->scenes().loadNow("conquest-One-01", false);
         const gameManager::Statics& match = runtime->shared<gameManager>();
@@ -28,7 +31,8 @@ void WholeMatches(benchmark::State& state) {
         stalled += !match.GameIsFinished;
         levelSeconds += runtime->time().levelTime();
     }
-    state.counters["matches_per_minute"] = benchmark::Counter(static_cast<double>(matches) * 60.0, benchmark::Counter::kIsRate);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    state.counters["matches_per_minute"] = static_cast<double>(matches) * 60.0 / wall.count();
     state.counters["won"] = static_cast<double>(wins) / static_cast<double>(matches);
     state.counters["stalled"] = static_cast<double>(stalled);
     state.counters["level_seconds_per_match"] = levelSeconds / static_cast<double>(matches);
