@@ -95,6 +95,7 @@ def build():
         {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 6, -10], "rotation": [25, 0, 0]},
          "components": [{"type": "Camera", "fieldOfView": 50, "backgroundColor": INK}]},
         {"name": "Selection", "components": [{"type": "ConquestLevelSelect", "backScene": "conquest-menu"}]},
+        {"template": "templates/Music.json"},
         canvas]}
 
 
