@@ -2,7 +2,7 @@
 
 #include "battlefield/gameManager.h"
 #include "frontend/StoreKeys.h"
-#include "frontend/TapCast.h"
+#include "battlefield/TapCast.h"
 #include "platform/ads/Advertising.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Entity.h"

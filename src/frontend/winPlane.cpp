@@ -4,7 +4,7 @@
 #include "frontend/ResultsFigures.h"
 #include "battlefield/gameManager.h"
 #include "frontend/StoreKeys.h"
-#include "frontend/TapCast.h"
+#include "battlefield/TapCast.h"
 #include "frontend/nowLoading.h"
 #include "frontend/rankManager.h"
 #include "platform/ads/Advertising.h"

@@ -1,4 +1,4 @@
-#include "frontend/TapCast.h"
+#include "battlefield/TapCast.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
