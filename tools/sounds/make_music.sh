@@ -5,13 +5,8 @@
 # Notes are semitones from A4 (440 Hz): C4 is -9, A3 is -12.
 set -eu
 
-out="${1:-$(dirname "$0")/../../assets/music}"
-mkdir -p "$out"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-format="-r 22050 -c 1 -b 16"
-sox() { command sox -R "$@"; }
+folder=music
+. "$(dirname "$0")/common.sh"
 
 # Shell functions share their variables, so each one keeps to its own names.
 # chord SECONDS STEP PATTERN R T F -> $work/chord.wav: pad, bass and arpeggio of one triad.

@@ -4,14 +4,7 @@
 # peaking well under full scale so the music stays the loudest thing in the room.
 set -eu
 
-out="${1:-$(dirname "$0")/../../assets/sounds}"
-mkdir -p "$out"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-format="-r 22050 -c 1 -b 16"
-# Repeatable noise, so a rerun gives the same files.
-sox() { command sox -R "$@"; }
+. "$(dirname "$0")/common.sh"
 
 # Makes a 2 s loop from 2.3 s of sound: the last 0.3 s fades out over the fading-in start, so the
 # noise has no seam either. Every tone and beat below repeats a whole number of times in 2 s,

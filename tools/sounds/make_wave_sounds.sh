@@ -4,13 +4,7 @@
 # 22050 Hz 16-bit WAV like the other effects, peaking well under full scale.
 set -eu
 
-out="${1:-$(dirname "$0")/../../assets/sounds}"
-mkdir -p "$out"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-format="-r 22050 -c 1 -b 16"
-sox() { command sox -R "$@"; }
+. "$(dirname "$0")/common.sh"
 
 # One sweep: up over 1.6 s, held a moment, down over 1.4 s. The fundamental carries a square
 # an octave up, softened, which gives the siren its reedy edge.

@@ -3,13 +3,7 @@
 # bright shimmer after it. Mono 22050 Hz 16-bit WAV, well under full scale like the others.
 set -eu
 
-out="${1:-$(dirname "$0")/../../assets/sounds}"
-mkdir -p "$out"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-format="-r 22050 -c 1 -b 16"
-sox() { command sox -R "$@"; }
+. "$(dirname "$0")/common.sh"
 
 # Tap: a short wooden click, two partials dying within a tenth of a second.
 sox -n $format "$work/click_a.wav" synth 0.12 sine 1320 fade 0 0.12 0.11 gain -n -6
