@@ -4,8 +4,11 @@
 #include "battlefield/gameManager.h"
 #include "battlefield/sceneGraph.h"
 #include "battlefield/troopMover.h"
+#include "frontend/ConquestLevelButton.h"
+#include "frontend/StoreKeys.h"
 #include "opponents/DESTROY.h"
 #include "platform/core/Runtime.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/widgets/UiButton.h"
 
 #include <map>
@@ -17,8 +20,9 @@ namespace {
 // Frames between the taps of one order, so that each tap is its own frame's tap. The next
 // order comes a thought later, long after this one has cleared the selection.
 constexpr long long kTapGap = 2;
-// Frames spent on each how-to-play page before turning it.
+// Frames spent on each how-to-play page before turning it, and on the results before going on.
 constexpr long long kReadingFrames = 45;
+constexpr long long kResultsFrames = 300;
 
 bool isInside(const Entity& entity, const Entity& ancestor) {
     for (const Entity* e = &entity; e; e = e->parent())
@@ -89,18 +93,60 @@ bool Autoplayer::readTutorial(Input& input, long long frame) {
     return true;
 }
 
+void Autoplayer::leaveResults(Input& input, long long frame) {
+    if (finishedAt_ == 0) finishedAt_ = frame;
+    if (leftResults_ || frame < finishedAt_ + kResultsFrames || !input.screenPointOf) return;
+    // On to the next level after a win; a lost level is played again.
+    Entity* button = runtime_.scene().find("__nextLevel");
+    if (!button) button = runtime_.scene().find("__reloadLevel");
+    if (!button) return;
+    if (const std::optional<glm::vec2> point = input.screenPointOf(*button)) {
+        input.touch(0, TouchPhase::Ended, *point);
+        leftResults_ = true;
+    }
+}
+
+bool Autoplayer::chooseLevel(Input& input, long long frame) {
+    const std::vector<ConquestLevelButton*> buttons = runtime_.scene().findObjectsOfType<ConquestLevelButton>();
+    if (buttons.empty()) return false;
+    if (frame < nextPage_) return true;
+    nextPage_ = frame + kReadingFrames;
+    // The furthest open level of the first campaign, then of the second once the first is won.
+    ConquestLevelButton* furthestOne = nullptr;
+    ConquestLevelButton* furthestTwo = nullptr;
+    int openInOne = 0;
+    for (ConquestLevelButton* button : buttons) {
+        if (!button->isOpen()) continue;
+        if (button->levelScene.find("-One-") != std::string::npos) {
+            furthestOne = button;
+            ++openInOne;
+        } else if (button->levelScene.find("-Two-") != std::string::npos) {
+            furthestTwo = button;
+        }
+    }
+    const bool firstWon = openInOne == 10 && runtime_.service<SettingsStore>().getFloat(keys::userRecord(10, 1)) > 0.0f;
+    ConquestLevelButton* chosen = firstWon && furthestTwo ? furthestTwo : furthestOne;
+    if (chosen && input.pressWidget) input.pressWidget(chosen->entity());
+    return true;
+}
+
 void Autoplayer::poll(Input& input) {
     const Time& time = runtime_.time();
     // A new level starts the bot afresh.
     if (time.levelTime() < lastLevelTime_) {
         taps_.clear();
         nextThought_ = 0.0;
+        finishedAt_ = 0;
+        leftResults_ = false;
     }
     lastLevelTime_ = time.levelTime();
-    if (runtime_.shared<gameManager>().GameIsFinished) return;
-
     const long long frame = time.frameCount() + 1; // the frame about to run
     if (readTutorial(input, frame) || !givesOrders_) return;
+    if (chooseLevel(input, frame)) return;
+    if (runtime_.shared<gameManager>().GameIsFinished) {
+        leaveResults(input, frame);
+        return;
+    }
     if (taps_.empty()) {
         if (time.levelTime() < nextThought_) return;
         nextThought_ = time.levelTime() + thinkSeconds_;

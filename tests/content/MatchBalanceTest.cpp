@@ -81,6 +81,17 @@ TEST(WholeMatch, TheFirstLevelPlayedByTheBotEndsInAWinThatIsStored) {
     EXPECT_GT(read(store, keys::totalGameplayTime), 0.0f);
 }
 
+TEST(WholeMatch, TheBotPlaysTheFirstCampaignThroughAsLevelsOpen) {
+    TestRuntime t(TWOFRONTS_ASSETS_DIR, 2);
+    t->scenes().loadNow("conquest-One-01", false);
+    t->service<Input>().addSource(std::make_unique<Autoplayer>(t.rt()));
+    const SettingsStore& store = t->service<SettingsStore>();
+    const long long lastFrame = static_cast<long long>(10 * kLongestMatch / kFrame);
+    while (store.getFloat(keys::userRecord(10, 1)) <= 0.0f && t->time().frameCount() < lastFrame) t->runFrame(kFrame);
+    for (int level = 1; level <= 10; ++level) EXPECT_GT(store.getFloat(keys::userRecord(level, 1)), 0.0f) << level;
+    EXPECT_EQ(store.getInt(keys::playerLevelForCampaign(1)), 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LevelBalance, ::testing::ValuesIn(conquestScenes()), sceneTestName);
 
 } // namespace
