@@ -7,6 +7,7 @@
 #include "battlefield/globalTouchManager.h"
 #include "battlefield/troopMover.h"
 #include "platform/core/Entity.h"
+#include "platform/core/PingPong.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -26,12 +27,6 @@ struct SizeBand {
 };
 constexpr SizeBand kSizeBands[] = {{30, 1.9f, 0.5f}, {60, 2.3f, 0.41f}, {100, 2.7f, 0.36f}, {1'000'000, 3.1f, 0.32f}};
 constexpr float kFlatHeight = 0.001f;
-
-// A triangle wave between 0 and `length`, rising for `length` and falling for `length`.
-float pingPong(double t, double length) {
-    const double phase = std::fmod(t, 2.0 * length);
-    return static_cast<float>(length - std::abs(phase - length));
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
+#include "platform/core/PingPong.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/AssetCodec.h"
@@ -17,11 +18,7 @@ constexpr double kShowTime = 7.5; // seconds
 constexpr double kFlashPeak = 0.4;
 constexpr double kFlashSlowdown = 1.3;
 
-float flashAlpha(double gameTime) {
-    const double t = gameTime / kFlashSlowdown;
-    const double phase = std::fmod(t, 2.0 * kFlashPeak);
-    return static_cast<float>(kFlashPeak - std::abs(phase - kFlashPeak));
-}
+float flashAlpha(double gameTime) { return pingPong(gameTime / kFlashSlowdown, kFlashPeak); }
 
 } // namespace
 
