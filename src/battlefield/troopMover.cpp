@@ -121,9 +121,10 @@ Routine troopMover::waitStartDelay() {
 
 void troopMover::showPower() {
     TextMesh* indicator = indicatorText_.of(troopNumberIndicator);
-    if (!indicator) return;
-    std::string power = std::to_string(troopPower);
-    if (indicator->text != power) indicator->text = std::move(power);
+    if (!indicator || (indicator == shownOn_ && troopPower == shownPower_)) return;
+    indicator->text = std::to_string(troopPower);
+    shownOn_ = indicator;
+    shownPower_ = troopPower;
 }
 
 void troopMover::init() {

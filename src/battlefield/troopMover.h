@@ -85,6 +85,9 @@ private:
 
     CachedComponent<TextMesh> indicatorText_;
     CachedComponent<MeshRenderer> bodySprite_;
+    // What the indicator shows now, so the number is only written when it changes.
+    const TextMesh* shownOn_ = nullptr;
+    int shownPower_ = 0;
 };
 
 } // namespace tf

@@ -55,11 +55,16 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType() const {
         std::vector<T*> found;
-        const auto it = byType_.find(typeid(T));
-        if (it == byType_.end()) return found;
-        for (Component* c : it->second.components)
-            if (c && activeComponent(*c)) found.push_back(static_cast<T*>(c));
+        forEachObjectOfType<T>([&](T& c) { found.push_back(&c); });
         return found;
+    }
+    // The same visit without building a list; fn must not add or remove components of type T.
+    template <class T, class Fn>
+    void forEachObjectOfType(Fn&& fn) const {
+        const auto it = byType_.find(typeid(T));
+        if (it == byType_.end()) return;
+        for (Component* c : it->second.components)
+            if (c && activeComponent(*c)) fn(*static_cast<T*>(c));
     }
 
     // Every entity in creation order, active or not.

@@ -90,17 +90,17 @@ const glm::mat4& Transform::localToWorld() const {
 
 glm::vec3 Transform::position() const {
     if (!worldDirty_) return glm::vec3(world_[3]);
+    // Shortcuts that give what the matrix product would: the top level sits where it says, and
+    // a child at its parent's origin sits where the parent does.
+    if (!parent_) return localPosition_;
+    if (localPosition_ == glm::vec3(0.0f)) return parent_->position();
     if (!positionKnown_) {
         // The last column of localToWorld() alone: rotation and scale do not reach it. The sums
         // run in the same order as the full product, so the result is the same to the bit.
         const glm::mat4 moved = glm::translate(glm::mat4(1.0f), localPosition_);
         const glm::vec4 local = moved[0] * 0.0f + moved[1] * 0.0f + moved[2] * 0.0f + moved[3] * 1.0f;
-        if (parent_) {
-            const glm::mat4& above = parent_->localToWorld();
-            worldPosition_ = glm::vec3(above[0] * local[0] + above[1] * local[1] + above[2] * local[2] + above[3] * local[3]);
-        } else {
-            worldPosition_ = glm::vec3(local);
-        }
+        const glm::mat4& above = parent_->localToWorld();
+        worldPosition_ = glm::vec3(above[0] * local[0] + above[1] * local[1] + above[2] * local[2] + above[3] * local[3]);
         positionKnown_ = true;
     }
     return worldPosition_;
@@ -115,7 +115,9 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const glm::quat& rotation) {
-    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+    const glm::quat above = parent_ ? parent_->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    // Under an unturned parent the local turn is the world turn; no need to undo anything.
+    setLocalRotation(above == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? rotation : glm::inverse(above) * rotation);
 }
 
 void Transform::setPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {

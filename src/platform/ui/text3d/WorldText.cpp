@@ -33,8 +33,10 @@ const Font* WorldText::fontOf(const TextMesh& text) const {
 bool WorldText::shown(const TextMesh& text) { return text.enabled() && !text.text.empty(); }
 
 void WorldText::endFrame() {
-    for (const TextMesh* text : runtime_.scene().findObjectsOfType<TextMesh>())
-        if (shown(*text)) fontOf(*text);
+    // Fonts are loaded now so a missing one is reported even when nothing draws.
+    runtime_.scene().forEachObjectOfType<TextMesh>([this](const TextMesh& text) {
+        if (shown(text)) fontOf(text);
+    });
     sprites_.addDeferred(*this);
 }
 
