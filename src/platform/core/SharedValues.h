@@ -1,8 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace tf {
 
@@ -10,28 +11,37 @@ namespace tf {
 // each type, living as long as the runtime, untouched by scene loads.
 class SharedValues {
 public:
+    // Components ask for these every frame, so a type finds its value by a number of its own
+    // instead of a lookup.
     template <class T>
     T& get() {
-        auto& slot = values_[typeid(T)];
-        if (!slot) slot = std::make_unique<Holder<T>>();
-        return static_cast<Holder<T>&>(*slot).value;
-    }
-    void* find(std::type_index type) const {
-        const auto it = values_.find(type);
-        return it == values_.end() ? nullptr : it->second->address();
+        const std::size_t slot = slotOf<T>();
+        if (slot >= values_.size()) values_.resize(slot + 1);
+        std::unique_ptr<HolderBase>& held = values_[slot];
+        if (!held) held = std::make_unique<Holder<T>>();
+        return static_cast<Holder<T>&>(*held).value;
     }
 
 private:
     struct HolderBase {
         virtual ~HolderBase() = default;
-        virtual void* address() = 0;
     };
     template <class T>
     struct Holder final : HolderBase {
         T value{};
-        void* address() override { return &value; }
     };
-    std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> values_;
+
+    static std::size_t nextSlot() {
+        static std::atomic<std::size_t> count{0};
+        return count++;
+    }
+    template <class T>
+    static std::size_t slotOf() {
+        static const std::size_t slot = nextSlot();
+        return slot;
+    }
+
+    std::vector<std::unique_ptr<HolderBase>> values_;
 };
 
 } // namespace tf
