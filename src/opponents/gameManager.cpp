@@ -34,6 +34,7 @@ void gameManager::reflect(Reflector<gameManager>& r) {
 void gameManager::onCreate() {
     // A new level starts from a clean match: nothing of the last one may leak in.
     runtime().shared<gameManager>().reset();
+    runtime().shared<winPlane>().isActiveToSlideIn = false;
     canMonitor = true;
     basesInTheScene.clear();
     for (Entity* base : runtime().scene().findAllWithTag("Base")) basesInTheScene.emplace_back(base);

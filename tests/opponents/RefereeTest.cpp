@@ -103,7 +103,10 @@ TEST(Referee, CreationClearsTheLastLevel) {
     m.enemyLost = true;
     m.unitLost = 7;
     m.baseCaptured = 3;
+    bool& slideIn = b.rt().shared<winPlane>().isActiveToSlideIn;
+    slideIn = true;
     b.load(boardOf("captured", "enemy", "outlander"));
+    EXPECT_FALSE(slideIn);
     EXPECT_FALSE(m.GameIsFinished);
     EXPECT_EQ(m.winOrLose, "LOSE");
     EXPECT_FALSE(m.enemyLost);

@@ -25,6 +25,7 @@ void AudioSource::reflect(Reflector<AudioSource>& r) {
         .field("loop", &AudioSource::loop)
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("mute", &AudioSource::mute)
+        .shown("isPlaying", &AudioSource::isPlaying)
         .operation("play", &AudioSource::play)
         .operation("stop", &AudioSource::stop)
         .operation("pause", &AudioSource::pause)

@@ -9,7 +9,9 @@ void MeshRenderer::reflect(Reflector<MeshRenderer>& r) {
         .field("material", &MeshRenderer::shared_)
         .field("castShadows", &MeshRenderer::castShadows)
         .field("receiveShadows", &MeshRenderer::receiveShadows)
-        .field("billboard", &MeshRenderer::billboard);
+        .field("billboard", &MeshRenderer::billboard)
+        .shown("drawnColor", &MeshRenderer::drawnColor)
+        .shown("drawnTextureOffset", &MeshRenderer::drawnTextureOffset);
 }
 
 const Material& MeshRenderer::sharedMaterial() const {

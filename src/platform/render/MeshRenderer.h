@@ -36,6 +36,8 @@ public:
     bool hasOwnMaterial() const { return own_ != nullptr; }
     // What gets drawn: the own copy once there is one, else the shared material.
     const Material& drawnMaterial() const { return own_ ? *own_ : sharedMaterial(); }
+    Color drawnColor() const { return drawnMaterial().color; }
+    glm::vec2 drawnTextureOffset() const { return drawnMaterial().mainTextureOffset; }
 
 private:
     AssetRef<Material> shared_;

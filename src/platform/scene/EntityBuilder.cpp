@@ -162,6 +162,7 @@ void EntityBuilder::applyFields(const Json& entry, Component& component, const T
         }
         const FieldInfo* field = info.field(key);
         if (!field) ctx_.fail("unknown field of " + info.name);
+        if (!field->read) ctx_.fail("a shown value of " + info.name + ", not set from files");
         field->read(owner, value, ctx_);
     }
 }

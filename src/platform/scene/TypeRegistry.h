@@ -19,6 +19,7 @@ namespace tf {
 
 struct FieldInfo {
     std::string name;
+    // Empty for a value that is only shown in the state dump.
     std::function<void(void* owner, const Json& json, ReadContext& ctx)> read;
     std::function<Json(const void* owner)> write;
 };
@@ -66,6 +67,17 @@ public:
                  FieldCodec<T>::read(json, static_cast<Owner*>(o)->*member, ctx);
              },
              [member](const void* o) { return FieldCodec<T>::write(static_cast<const Owner*>(o)->*member); }});
+        return *this;
+    }
+
+    // A value worked out by the component, shown in the state dump but never read from files.
+    template <class R, class Base>
+        requires std::is_base_of_v<Base, Owner>
+    Reflector& shown(std::string name, R (Base::*getter)() const) {
+        using Value = std::remove_cvref_t<R>;
+        info_.fields.push_back({std::move(name), {}, [getter](const void* o) {
+                                    return FieldCodec<Value>::write((static_cast<const Owner*>(o)->*getter)());
+                                }});
         return *this;
     }
 

@@ -65,9 +65,13 @@ TEST(Material, ChangesGoToTheRenderersOwnCopyAndSpareTheSharedOne) {
         EXPECT_EQ(m->color, (Color{1.0f, 0.0f, 0.0f, 1.0f}));
         EXPECT_EQ(m->mainTextureOffset, glm::vec2(0.0f));
     }
-    // The dump still names the shared asset.
+    // The dump still names the shared asset, and shows what is drawn.
     const TypeInfo* info = TypeRegistry::instance().of(a);
-    EXPECT_EQ(info->writeFields(&a)["material"], "materials/red.json");
+    const Json dumped = info->writeFields(&a);
+    EXPECT_EQ(dumped["material"], "materials/red.json");
+    EXPECT_EQ(dumped["drawnColor"], FieldCodec<Color>::write(own.color));
+    EXPECT_EQ(dumped["drawnTextureOffset"], FieldCodec<glm::vec2>::write(glm::vec2(0.25f, 0.5f)));
+    EXPECT_EQ(info->writeFields(&b)["drawnColor"], FieldCodec<Color>::write({1.0f, 0.0f, 0.0f, 1.0f}));
 
     // Switching to another shared material drops the copy.
     a.setSharedMaterial({"materials/grey.json", t->service<Assets>().load<Material>("materials/grey.json")});

@@ -41,6 +41,8 @@ TEST(SceneFileErrors, NameTheFileAndTheJsonPathOfTheCulprit) {
         {R"({"entities": [{"components": [{"type": "Everything", "spawn": "../outside.json"}]}]})", "may not leave the assets folder"},
         {R"({"entities": [{"name": "a", "components": [{"type": "Everything", "onPress": {"entity": "a", "component": "Everything", "operation": "explode"}}]}]})",
          "/entities/0/components/0/onPress/entity: Everything has no operation explode"},
+        {R"({"entities": [{"components": [{"type": "MeshRenderer", "drawnColor": "#FF0000"}]}]})",
+         "/entities/0/components/0/drawnColor: a shown value of MeshRenderer, not set from files"},
         {R"({"entities": [{"children": [{"nmae": "typo"}]}]})", "/entities/0/children/0/nmae: unknown entity key"},
         {R"({"entities": [{"template": "templates/loop.json"}]})", "refers to itself"},
         {R"({"entitys": []})", "/entitys: unknown scene key"},
