@@ -9,14 +9,12 @@ EntityHandle::EntityHandle(const Entity* entity) {
     if (entity && entity->inScene()) *this = entity->handle();
 }
 
-Entity* EntityHandle::get() const { return scene_ ? scene_->resolve(index_, generation_) : nullptr; }
-
 Entity::Entity(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)), transform_(*this) {}
 
 Entity::~Entity() = default;
 
 EntityHandle Entity::handle() const {
-    return inScene() ? EntityHandle(&runtime_.scene(), slot_, generation_) : EntityHandle();
+    return inScene() ? runtime_.scene().handleAt(slot_, generation_) : EntityHandle();
 }
 
 void Entity::setName(std::string name) {

@@ -1,33 +1,47 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace tf {
 
 class Entity;
-class Scene;
+
+// One place of a scene's entity table. The generation grows each time the place is emptied,
+// so an old handle to it no longer matches.
+struct EntitySlot {
+    std::unique_ptr<Entity> entity;
+    std::uint32_t generation = 1;
+};
+using EntitySlots = std::vector<EntitySlot>;
 
 // A weak reference to an entity: once the entity is destroyed (or its slot reused) it reads as
 // "does not exist" instead of dangling.
 class EntityHandle {
 public:
     EntityHandle() = default;
-    EntityHandle(const Scene* scene, std::uint32_t index, std::uint32_t generation)
-        : scene_(scene), index_(index), generation_(generation) {}
+    EntityHandle(const EntitySlots* slots, std::uint32_t index, std::uint32_t generation)
+        : slots_(slots), index_(index), generation_(generation) {}
     // Convenience: the handle of a live entity, or an empty handle for nullptr.
     EntityHandle(const Entity* entity); // NOLINT(google-explicit-constructor)
 
-    Entity* get() const;
+    // Read several times a step by many components, so it stays inline.
+    Entity* get() const {
+        if (!slots_ || index_ >= slots_->size()) return nullptr;
+        const EntitySlot& slot = (*slots_)[index_];
+        return slot.generation == generation_ ? slot.entity.get() : nullptr;
+    }
     Entity* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool exists() const { return get() != nullptr; }
 
     bool operator==(const EntityHandle& other) const {
-        return scene_ == other.scene_ && index_ == other.index_ && generation_ == other.generation_;
+        return slots_ == other.slots_ && index_ == other.index_ && generation_ == other.generation_;
     }
 
 private:
-    const Scene* scene_ = nullptr;
+    const EntitySlots* slots_ = nullptr;
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0;
 };

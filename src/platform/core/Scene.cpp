@@ -13,7 +13,7 @@ Scene::Scene(Runtime& runtime) : runtime_(runtime) {}
 Scene::~Scene() {
     // Components may look at other entities in their destructors; keep every entity alive
     // until all components are gone.
-    for (Slot& slot : slots_)
+    for (EntitySlot& slot : slots_)
         if (slot.entity) slot.entity->components_.clear();
 }
 

@@ -33,11 +33,8 @@ public:
     // Joins a batch to the scene and runs onCreate on all of it; returns the batch's roots.
     std::vector<Entity*> adopt(EntityBatch&& batch);
 
-    // Every handle lookup comes here, so it stays inline.
-    Entity* resolve(std::uint32_t slot, std::uint32_t generation) const {
-        if (slot >= slots_.size() || slots_[slot].generation != generation) return nullptr;
-        return slots_[slot].entity.get();
-    }
+    // The handle of the entity in a slot of this scene.
+    EntityHandle handleAt(std::uint32_t slot, std::uint32_t generation) const { return {&slots_, slot, generation}; }
 
     // Lookups over active entities, in creation order.
     Entity* findWithTag(std::string_view tag) const;
@@ -93,10 +90,6 @@ public:
     void componentEnabled(Component& component);
 
 private:
-    struct Slot {
-        std::unique_ptr<Entity> entity;
-        std::uint32_t generation = 1;
-    };
     struct DelayedDestroy {
         double time;
         std::uint64_t sequence;
@@ -129,7 +122,7 @@ private:
     static std::vector<Entity*> allActive(const EntityIndex& index, std::string_view key);
 
     Runtime& runtime_;
-    std::vector<Slot> slots_;
+    EntitySlots slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::uint64_t nextEntitySerial_ = 1;
     std::uint64_t nextComponentSerial_ = 1;
