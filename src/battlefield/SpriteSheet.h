@@ -14,6 +14,8 @@ struct SpriteFrame {
     glm::vec2 offset{0.0f}; // of the frame's lower-left corner
 };
 
+// Frame `index` (0 up to columns x rows) of a sheet.
+SpriteFrame spriteFrameAt(int index, int columns, int rows);
 SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows);
 
 } // namespace tf

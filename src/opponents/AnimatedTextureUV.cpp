@@ -1,5 +1,6 @@
 #include "opponents/AnimatedTextureUV.h"
 
+#include "battlefield/SpriteSheet.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -24,11 +25,12 @@ void AnimatedTextureUV::onUpdate() {
     const int columns = std::max(uvAnimationTileX, 1);
     const int rows = std::max(uvAnimationTileY, 1);
     const auto frame = static_cast<long long>(std::floor(runtime().time().gameTime() * framesPerSecond));
-    index = static_cast<int>(frame % (columns * rows));
-    size = {1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows)};
-    uIndex = static_cast<float>(index % columns);
-    vIndex = static_cast<float>(index / columns);
-    offset = {uIndex * size.x, 1.0f - size.y - vIndex * size.y};
+    const SpriteFrame shown = spriteFrameAt(static_cast<int>(frame % (columns * rows)), columns, rows);
+    index = shown.index;
+    size = shown.size;
+    uIndex = shown.column;
+    vIndex = shown.row;
+    offset = shown.offset;
     if (MeshRenderer* renderer = getComponent<MeshRenderer>()) {
         Material& material = renderer->material();
         material.setTextureOffset("_MainTex", offset);

@@ -1,4 +1,5 @@
 #include "Board.h"
+#include "Tallies.h"
 
 #include "battlefield/baseManager.h"
 #include "battlefield/gameManager.h"
@@ -13,25 +14,6 @@
 
 namespace tf::test {
 namespace {
-
-struct Tallies {
-    int unitDestroyed = 0;
-    int unitLost = 0;
-    int baseCaptured = 0;
-    int baseLost = 0;
-    int successfullRetreat = 0;
-    bool operator==(const Tallies&) const = default;
-};
-
-Tallies talliesOf(Battle& b) {
-    const gameManager::Statics& m = b.rt().shared<gameManager>();
-    return {m.unitDestroyed, m.unitLost, m.baseCaptured, m.baseLost, m.successfullRetreat};
-}
-
-std::ostream& operator<<(std::ostream& out, const Tallies& t) {
-    return out << "{destroyed " << t.unitDestroyed << ", lost " << t.unitLost << ", captured " << t.baseCaptured
-               << ", base lost " << t.baseLost << ", retreats " << t.successfullRetreat << "}";
-}
 
 struct Fight {
     const char* what;
@@ -63,7 +45,7 @@ void expectOutcome(Battle& b, const Fight& f) {
     EXPECT_TRUE(b.convoys().empty()) << "the convoy is gone on arrival";
     EXPECT_EQ(base.baseAlliance, f.sideAfter);
     EXPECT_EQ(base.baseCurrentPopulation, f.garrisonAfter);
-    EXPECT_EQ(talliesOf(b), f.added);
+    EXPECT_EQ(talliesOf(b.rt()), f.added);
 }
 
 TEST(BattlefieldCombat, ArrivalsReinforceFriendsAndFightEveryoneElse) {

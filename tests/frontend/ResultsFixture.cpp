@@ -71,12 +71,8 @@ void ResultsBoard::load(const std::string& sceneName, bool referee) {
 }
 
 void ResultsBoard::decide(const std::string& verdict, float seconds, Tallies tallies) {
+    setTallies(rt(), tallies);
     gameManager::Statics& match = rt().shared<gameManager>();
-    match.unitDestroyed = tallies.unitDestroyed;
-    match.unitLost = tallies.unitLost;
-    match.baseCaptured = tallies.baseCaptured;
-    match.baseLost = tallies.baseLost;
-    match.successfullRetreat = tallies.successfullRetreat;
     match.GameIsFinished = true;
     match.winOrLose = verdict;
     match.gameFinishTime = seconds;

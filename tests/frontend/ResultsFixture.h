@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlefield/Tallies.h"
 #include "battlefield/gameManager.h"
 #include "battlefield/winPlane.h"
 #include "platform/scene/Json.h"
@@ -12,15 +13,6 @@ namespace tf::test {
 // The frontend fixtures folder: stand-ins for the campaign's levels and another level, a burst
 // template and two small pictures.
 inline const std::string kFrontendAssets = std::string(TWOFRONTS_FIXTURES_DIR) + "/frontend";
-
-// The battle's five tallies, as the convoys would have left them.
-struct Tallies {
-    int unitDestroyed = 0;
-    int unitLost = 0;
-    int baseCaptured = 0;
-    int baseLost = 0;
-    int successfullRetreat = 0;
-};
 
 // A conquest level reduced to its results panel: a camera looking straight down on the place the
 // panel shows at, the panel with its texts, badge and three buttons. No referee: the tests set
