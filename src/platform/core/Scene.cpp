@@ -61,8 +61,8 @@ void Scene::registerEntity(std::unique_ptr<Entity> owned) {
     e.listIndex_ = entityList_.size();
     entityList_.push_back(&e);
     ++entityCount_;
-    byTag_[e.tag_].emplace(e.serial_, &e);
-    byName_[e.name_].emplace(e.serial_, &e);
+    byTag_.add(e.tag_, e);
+    byName_.add(e.name_, e);
     for (auto& c : e.components_) registerComponent(*c);
 }
 
@@ -91,27 +91,10 @@ void Scene::tryCreate(Component& c) {
     c.onCreate();
 }
 
-Entity* Scene::firstActive(const EntityIndex& index, std::string_view key) {
-    const auto it = index.find(key);
-    if (it == index.end()) return nullptr;
-    for (const auto& [serial, e] : it->second)
-        if (e->activeInHierarchy()) return e;
-    return nullptr;
-}
-
-std::vector<Entity*> Scene::allActive(const EntityIndex& index, std::string_view key) {
-    std::vector<Entity*> found;
-    const auto it = index.find(key);
-    if (it == index.end()) return found;
-    for (const auto& [serial, e] : it->second)
-        if (e->activeInHierarchy()) found.push_back(e);
-    return found;
-}
-
-Entity* Scene::findWithTag(std::string_view tag) const { return firstActive(byTag_, tag); }
-std::vector<Entity*> Scene::findAllWithTag(std::string_view tag) const { return allActive(byTag_, tag); }
-Entity* Scene::find(std::string_view name) const { return firstActive(byName_, name); }
-std::vector<Entity*> Scene::findAll(std::string_view name) const { return allActive(byName_, name); }
+Entity* Scene::findWithTag(std::string_view tag) const { return byTag_.firstActive(tag); }
+std::vector<Entity*> Scene::findAllWithTag(std::string_view tag) const { return byTag_.allActive(tag); }
+Entity* Scene::find(std::string_view name) const { return byName_.firstActive(name); }
+std::vector<Entity*> Scene::findAll(std::string_view name) const { return byName_.allActive(name); }
 
 std::vector<Entity*> Scene::entities() const {
     std::vector<Entity*> all;
@@ -122,19 +105,13 @@ std::vector<Entity*> Scene::entities() const {
 }
 
 void Scene::renamed(Entity& e, const std::string& oldName) {
-    if (auto it = byName_.find(oldName); it != byName_.end()) {
-        it->second.erase(e.serial_);
-        if (it->second.empty()) byName_.erase(it);
-    }
-    byName_[e.name_].emplace(e.serial_, &e);
+    byName_.remove(oldName, e);
+    byName_.add(e.name_, e);
 }
 
 void Scene::retagged(Entity& e, const std::string& oldTag) {
-    if (auto it = byTag_.find(oldTag); it != byTag_.end()) {
-        it->second.erase(e.serial_);
-        if (it->second.empty()) byTag_.erase(it);
-    }
-    byTag_[e.tag_].emplace(e.serial_, &e);
+    byTag_.remove(oldTag, e);
+    byTag_.add(e.tag_, e);
 }
 
 void Scene::activationChanged(Entity& e) {
@@ -277,14 +254,8 @@ void Scene::unregister(Entity& e) {
         }
         if (!c->started_) std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
     }
-    if (auto it = byTag_.find(e.tag_); it != byTag_.end()) {
-        it->second.erase(e.serial_);
-        if (it->second.empty()) byTag_.erase(it);
-    }
-    if (auto it = byName_.find(e.name_); it != byName_.end()) {
-        it->second.erase(e.serial_);
-        if (it->second.empty()) byName_.erase(it);
-    }
+    byTag_.remove(e.tag_, e);
+    byName_.remove(e.name_, e);
     entityList_[e.listIndex_] = nullptr;
     ++holes_;
     --entityCount_;

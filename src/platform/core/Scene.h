@@ -2,11 +2,11 @@
 
 #include "platform/core/EntityBatch.h"
 #include "platform/core/EntityHandle.h"
+#include "platform/core/EntityIndex.h"
 #include "platform/core/FramePasses.h"
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <queue>
 #include <string>
@@ -101,11 +101,6 @@ private:
         std::vector<Component*> components;
         bool holes = false;
     };
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using EntityIndex = std::unordered_map<std::string, std::map<std::uint64_t, Entity*>, StringHash, std::equal_to<>>;
 
     static bool activeComponent(const Component& c);
     static bool runnable(const Component& c);
@@ -118,8 +113,6 @@ private:
     void compact();
     template <class Fn>
     void forEachRunnable(FramePass pass, Fn&& fn);
-    static Entity* firstActive(const EntityIndex& index, std::string_view key);
-    static std::vector<Entity*> allActive(const EntityIndex& index, std::string_view key);
 
     Runtime& runtime_;
     EntitySlots slots_;

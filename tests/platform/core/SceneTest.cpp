@@ -40,6 +40,29 @@ TEST(Scene, LookupsSeeActiveEntitiesInCreationOrderAndFollowRenames) {
     EXPECT_EQ(scene.find("uno")->tag(), "Base");
 }
 
+TEST(Scene, SameNamedEntitiesStayInCreationOrderThroughDestroysAndRenames) {
+    TestRuntime t;
+    Scene& scene = t->scene();
+    std::vector<Entity*> made;
+    for (int i = 0; i < 9; ++i) {
+        made.push_back(&scene.createEntity("Convoy"));
+        made.back()->setTag(std::to_string(i));
+    }
+    // Enough gone to close the list up, and one renamed back in among the rest.
+    for (int i : {0, 2, 3, 5, 6}) made[static_cast<std::size_t>(i)]->destroy();
+    made[4]->setName("Other");
+    t.frames(1);
+    std::vector<std::string> tags;
+    for (const Entity* e : scene.findAll("Convoy")) tags.push_back(e->tag());
+    EXPECT_EQ(tags, (std::vector<std::string>{"1", "7", "8"}));
+    made[4]->setName("Convoy");
+    EXPECT_EQ(scene.find("Convoy")->tag(), "1");
+    EXPECT_EQ(scene.findAll("Convoy").at(1)->tag(), "4");
+    EXPECT_EQ(scene.findWithTag("6"), nullptr);
+    scene.createEntity("Convoy").setTag("new");
+    EXPECT_EQ(scene.findAll("Convoy").back()->tag(), "new");
+}
+
 TEST(Scene, DestroyIsDeferredAndHandlesGoStale) {
     TestRuntime t;
     t.loadInline(Json::parse(R"({"entities": [
