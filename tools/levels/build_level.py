@@ -225,7 +225,8 @@ def build(description):
     entities += [make_base(bases[node], reach[node]) for node in sorted(bases)]
     for road in roads:
         entities += make_routes(bases, road)
-    rocks = [{"at": list(RING_PARKING), "size": [2.6, 1.2, 2.2], "turn": 20}] + description.get("scenery", [])
+    # Wide enough to hide the ring stretched for the largest base.
+    rocks = [{"at": list(RING_PARKING), "size": [4.4, 1.4, 2.4], "turn": 0}] + description.get("scenery", [])
     entities += [make_rock(i, rock) for i, rock in enumerate(rocks)]
     entities += match_kit(description)
     entities += description.get("extraEntities", [])
