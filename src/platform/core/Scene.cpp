@@ -217,8 +217,12 @@ void Scene::processDestroys() {
 }
 
 void Scene::clearForLoad() {
-    for (Entity* e : entities())
-        if (!e->parent() && !e->survivesLoads() && e->inScene()) destroyNow(*e);
+    // Roots are picked first: destroying one frees its children, which the list also holds.
+    std::vector<EntityHandle> roots;
+    for (Entity* e : entityList_)
+        if (e && !e->parent() && !e->survivesLoads()) roots.push_back(e->handle());
+    for (const EntityHandle& h : roots)
+        if (Entity* e = h.get()) destroyNow(*e);
     // Destroys asked for by onDestroy during the clear, and any still queued, happen now too.
     processDestroys();
 }

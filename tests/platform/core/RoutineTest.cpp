@@ -10,6 +10,7 @@ class Waiter : public Component {
 public:
     double seconds = 1.0;
     int steps = 0;
+    int* stepsOutside = nullptr; // counted where the test can read it after the component is gone
     bool finished = false;
     Routine waitOnce() {
         ++steps;
@@ -20,6 +21,7 @@ public:
     Routine everyFrame() {
         for (;;) {
             ++steps;
+            if (stepsOutside) ++*stepsOutside;
             co_await nextFrame();
         }
     }
@@ -73,6 +75,8 @@ TEST(Routine, EndsWithItsComponentOrEntityButNotWhenDisabled) {
     Entity& b = t->scene().createEntity("b");
     Waiter& wa = a.addComponent<Waiter>();
     Waiter& wb = b.addComponent<Waiter>();
+    int bSteps = 0;
+    wb.stepsOutside = &bSteps;
     wa.startRoutine(wa.everyFrame());
     wb.startRoutine(wb.everyFrame());
     t.frames(3);
@@ -86,11 +90,12 @@ TEST(Routine, EndsWithItsComponentOrEntityButNotWhenDisabled) {
     t.frames(2);
     EXPECT_EQ(wa.steps, 6);
 
-    const int before = wb.steps;
+    const int before = bSteps;
     b.destroy();
     t.frames(1); // still runs during the frame it was destroyed in
-    EXPECT_EQ(wb.steps, before + 1);
+    EXPECT_EQ(bSteps, before + 1);
     t.frames(2);
+    EXPECT_EQ(bSteps, before + 1);
     EXPECT_EQ(t->routines().runningCount(), 0u);
 }
 
