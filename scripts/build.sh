@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into build/.
+# Configures (once) and builds everything into build/; with "checked", a tree built with the
+# address and undefined-behaviour checkers (no benchmarks) into build-checked/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)"
+if [ "${1:-}" = checked ]; then
+  dir=build-checked
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DTWOFRONTS_SANITIZE=ON -DTWOFRONTS_BENCH=OFF)
+else
+  dir=build
+  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+fi
+[ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "${flags[@]}"
+cmake --build "$dir" --parallel "$(nproc)"
