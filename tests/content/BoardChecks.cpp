@@ -180,17 +180,22 @@ std::vector<std::string> lookProblems(Runtime& runtime) {
     return problems;
 }
 
-std::vector<std::string> conquestScenes() {
+namespace {
+std::vector<std::string> scenesHolding(std::string_view mark) {
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(TWOFRONTS_ASSETS_DIR) / "scenes")) {
         if (file.path().extension() != ".json") continue;
         std::ifstream in(file.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.find("\"baseManager\"") != std::string::npos) names.push_back(file.path().stem().string());
+        if (text.find(mark) != std::string::npos) names.push_back(file.path().stem().string());
     }
     std::sort(names.begin(), names.end());
     return names;
 }
+} // namespace
+
+std::vector<std::string> shippedScenes() { return scenesHolding(""); }
+std::vector<std::string> conquestScenes() { return scenesHolding("\"baseManager\""); }
 
 std::string sceneTestName(const ::testing::TestParamInfo<std::string>& info) {
     std::string name = info.param;

@@ -24,7 +24,8 @@ std::vector<std::string> arrivalProblems(Runtime& runtime);
 // Every base has its side's six looks for each of the four sides.
 std::vector<std::string> lookProblems(Runtime& runtime);
 
-// Scene names under the assets folder whose files hold bases.
+// Scene names under the assets folder: all of them, and those whose files hold bases.
+std::vector<std::string> shippedScenes();
 std::vector<std::string> conquestScenes();
 // A scene name as a test name: anything but letters and digits becomes "_".
 std::string sceneTestName(const ::testing::TestParamInfo<std::string>& info);
