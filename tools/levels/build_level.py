@@ -208,7 +208,8 @@ def build(description):
     entities = [
         {"name": "Main Camera", "tag": "MainCamera",
          "transform": {"position": camera, "rotation": [PITCH, 0, 0]},
-         "components": [{"type": "Camera", "fieldOfView": FIELD_OF_VIEW, "backgroundColor": "#C9B27C"},
+         "components": [{"type": "Camera", "fieldOfView": FIELD_OF_VIEW, "narrowestAspect": NARROWEST_ASPECT,
+                         "backgroundColor": "#C9B27C"},
                         {"type": "AudioListener"}]},
         {"name": "Sun", "transform": {"rotation": [55, 150, 0]},
          "components": [{"type": "Light", "lightType": "directional", "color": "#FFF4E0", "intensity": 1.0,

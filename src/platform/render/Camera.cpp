@@ -6,13 +6,16 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 namespace tf {
 
 void Camera::reflect(Reflector<Camera>& r) {
     r.field("fieldOfView", &Camera::fieldOfView)
         .field("nearClipPlane", &Camera::nearClipPlane)
         .field("farClipPlane", &Camera::farClipPlane)
-        .field("backgroundColor", &Camera::backgroundColor);
+        .field("backgroundColor", &Camera::backgroundColor)
+        .field("narrowestAspect", &Camera::narrowestAspect);
 }
 
 Camera* Camera::main(Runtime& runtime) {
@@ -32,6 +35,13 @@ float Camera::aspect() const {
     return size.y > 0.0f ? size.x / size.y : 1.0f;
 }
 
+float Camera::verticalFieldOfView() const {
+    const float screen = aspect();
+    if (narrowestAspect <= 0.0f || screen >= narrowestAspect) return fieldOfView;
+    const float halfWidth = std::tan(glm::radians(fieldOfView) * 0.5f) * narrowestAspect;
+    return glm::degrees(2.0f * std::atan(halfWidth / screen));
+}
+
 glm::mat4 Camera::viewMatrix() const {
     // The scene looks down +z; GL's eye space looks down -z, hence the flip.
     const Transform& t = transform();
@@ -40,7 +50,7 @@ glm::mat4 Camera::viewMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix() const {
-    return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+    return glm::perspective(glm::radians(verticalFieldOfView()), aspect(), nearClipPlane, farClipPlane);
 }
 
 Ray Camera::screenPointToRay(glm::vec2 screenPoint) const {

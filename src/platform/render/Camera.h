@@ -19,6 +19,9 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+    // On a screen narrower than this width-to-height ratio the view opens up and down, so it
+    // still sees as far sideways as it would at this ratio; 0 keeps the vertical angle always.
+    float narrowestAspect = 0.0f;
 
     static void reflect(Reflector<Camera>& r);
 
@@ -27,6 +30,8 @@ public:
 
     glm::vec2 screenSize() const;
     float aspect() const;
+    // The vertical angle in use, in degrees: fieldOfView, widened on a too narrow screen.
+    float verticalFieldOfView() const;
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix() const;
 

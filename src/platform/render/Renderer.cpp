@@ -48,7 +48,7 @@ std::vector<ShadowCascade> cascadesFor(const RenderQueue& queue, const Camera& c
     ShadowView view;
     const Transform& t = camera.transform();
     view.cameraWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
-    view.fieldOfView = camera.fieldOfView;
+    view.fieldOfView = camera.verticalFieldOfView();
     view.aspect = camera.aspect();
     view.nearPlane = camera.nearClipPlane;
     view.lightDirection = queue.lights.front().direction;
