@@ -88,7 +88,7 @@ def build():
     endless = level_button("Canvas/Endless", ENDLESS, "Endless", (0, -262), (440, 96), RED, best_time=False,
                            hint="wave after wave", number_size=32)
     canvas = {"name": "Canvas",
-              "components": [{"type": "Canvas", "scaleMode": "scaleWithScreenSize", "referenceResolution": [1280, 720]}],
+              "components": [{"type": "Canvas", "scaleMode": "fitInsideScreen", "referenceResolution": [1280, 720]}],
               "children": [{"name": "WestFront", "components": [rect((0, 0), (0, 0), (0, 0), (0.5, 1)), panel("#3D7BD91A")]},
                            heading, back, campaign_panel("One", 140), campaign_panel("Two", -70), endless]}
     return {"entities": [

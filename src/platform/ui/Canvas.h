@@ -9,16 +9,18 @@
 
 namespace tf {
 
-enum class CanvasScaleMode { constantPixelSize, scaleWithScreenSize };
+enum class CanvasScaleMode { constantPixelSize, scaleWithScreenSize, fitInsideScreen };
 
 template <>
 struct EnumNames<CanvasScaleMode> {
-    static constexpr std::array<std::string_view, 2> names{"constantPixelSize", "scaleWithScreenSize"};
+    static constexpr std::array<std::string_view, 3> names{"constantPixelSize", "scaleWithScreenSize",
+                                                           "fitInsideScreen"};
 };
 
 // The root of a widget tree, covering the whole window. Widget sizes are in canvas units; the
 // scale turns them into pixels, either fixed or following the window against a reference size
-// (matchWidthOrHeight 0 follows the width, 1 the height, between blends the two).
+// (matchWidthOrHeight 0 follows the width, 1 the height, between blends the two), or so that the
+// whole reference size fits inside the window, however narrow or wide.
 class Canvas : public Component {
 public:
     CanvasScaleMode scaleMode = CanvasScaleMode::scaleWithScreenSize;

@@ -68,6 +68,11 @@ TEST(UiLayoutScale, ConstantPixelSizeIgnoresTheScreenAndMatchPicksAnAxis) {
     EXPECT_FLOAT_EQ(canvas.pixelScale({2560, 720}), 2.0f);
     canvas.matchWidthOrHeight = 1.0f;
     EXPECT_FLOAT_EQ(canvas.pixelScale({2560, 720}), 1.0f);
+    // Fitting inside follows whichever side is shorter against the reference.
+    canvas.scaleMode = CanvasScaleMode::fitInsideScreen;
+    EXPECT_FLOAT_EQ(canvas.pixelScale({2560, 720}), 1.0f);
+    EXPECT_FLOAT_EQ(canvas.pixelScale({720, 1280}), 0.5625f);
+    EXPECT_FLOAT_EQ(canvas.pixelScale({1920, 1080}), 1.5f);
 }
 
 TEST(UiLayoutOrder, CanvasesDrawBySortOrderAndTreesInHierarchyOrder) {
