@@ -208,9 +208,8 @@ void troopMover::turnSprite(int xTiles, int yTiles) {
     Entity* dummy = rotationDummy.get();
     if (!dummy) return;
     Transform& turned = dummy->transform();
-    const glm::vec3 target = transform().position() + currentHeading;
-    const glm::vec3 facing = target - turned.position();
-    turned.lookAt(target);
+    const glm::vec3 facing = transform().position() + currentHeading - turned.position();
+    turned.lookAlong(facing);
     const SpriteFrame frame = spriteFrameForYaw(yawAfterLookAt(turned, facing), xTiles, yTiles);
     index = frame.index;
     uIndex = frame.column;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -17,6 +18,12 @@ float normalizeDegrees(float degrees) {
     // Values within a hair of a full turn read as 0, and -0 as 0, so dumps stay tidy.
     if (d >= 359.9999f || std::abs(d) < 1e-4f) d = 0.0f;
     return d;
+}
+
+// Bit for bit, so that -0 replacing 0 still counts as a change.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 } // namespace
@@ -59,13 +66,18 @@ void Transform::markWorldDirty() {
     for (Transform* c : children_) c->markWorldDirty();
 }
 
+// Setting the very value a transform holds is no change: children keep their cached poses and
+// services watching version() have nothing to do.
 void Transform::setLocalPosition(const glm::vec3& position) {
+    if (sameBits(position, localPosition_)) return;
     localPosition_ = position;
     changed();
 }
 
 void Transform::setLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const glm::quat normalized = glm::normalize(rotation);
+    if (sameBits(normalized, localRotation_)) return;
+    localRotation_ = normalized;
     changed();
 }
 
@@ -73,6 +85,7 @@ glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation_); 
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(fromEuler(degrees)); }
 
 void Transform::setLocalScale(const glm::vec3& scale) {
+    if (sameBits(scale, localScale_)) return;
     localScale_ = scale;
     changed();
 }
@@ -91,8 +104,9 @@ const glm::mat4& Transform::localToWorld() const {
 glm::vec3 Transform::position() const {
     if (!worldDirty_) return glm::vec3(world_[3]);
     // Shortcuts that give what the matrix product would: the top level sits where it says, and
-    // a child at its parent's origin sits where the parent does.
-    if (!parent_) return localPosition_;
+    // a child at its parent's origin sits where the parent does. Adding zero turns -0 into 0, as
+    // the product does.
+    if (!parent_) return localPosition_ + glm::vec3(0.0f);
     if (localPosition_ == glm::vec3(0.0f)) return parent_->position();
     if (!positionKnown_) {
         // The last column of localToWorld() alone: rotation and scale do not reach it. The sums
@@ -142,10 +156,11 @@ glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
-    const glm::vec3 delta = target - position();
-    if (glm::dot(delta, delta) < 1e-12f) return;
-    const glm::vec3 f = glm::normalize(delta);
+void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) { lookAlong(target - position(), worldUp); }
+
+void Transform::lookAlong(const glm::vec3& direction, const glm::vec3& worldUp) {
+    if (glm::dot(direction, direction) < 1e-12f) return;
+    const glm::vec3 f = glm::normalize(direction);
     glm::vec3 r = glm::cross(worldUp, f);
     if (glm::dot(r, r) < 1e-12f) r = glm::cross(std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), f);
     r = glm::normalize(r);

@@ -50,6 +50,8 @@ public:
 
     // Turns so that forward points at the target, keeping up as close to worldUp as possible.
     void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+    // The same for a world direction rather than a point.
+    void lookAlong(const glm::vec3& direction, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
     void rotate(const glm::vec3& axis, float degrees, Space space = Space::Self);
     void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
     void translate(const glm::vec3& delta, Space space = Space::Self);

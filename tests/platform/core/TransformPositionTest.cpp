@@ -4,6 +4,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace tf::test {
 namespace {
 
@@ -56,7 +58,9 @@ TEST_F(TransformPosition, MatchesTheWholeMatrixToTheBitAfterEveryKindOfChange) {
     for (Entity* readFirst : {leaf, middle})
         for (const auto& change : changes) {
             // Moving the top leaves everything below with only its position read, once asked.
-            top->transform().setLocalScale(top->transform().localScale());
+            const glm::vec3 scale = top->transform().localScale();
+            top->transform().setLocalScale(scale * 2.0f);
+            top->transform().setLocalScale(scale);
             (void)readFirst->transform().position();
             change();
             expectExact(*leaf);
@@ -73,6 +77,30 @@ TEST_F(TransformPosition, AParentMovedAfterOnlyTheChildPositionWasReadMovesTheGr
     middle->transform().translate({0.0f, 0.0f, 5.0f}, Space::World);
     EXPECT_NEAR(below.transform().position().z, before.z + 5.0f, 1e-4f);
     expectExact(below);
+}
+
+TEST_F(TransformPosition, ReapplyingTheHeldValuesIsNoChange) {
+    Transform& middlePose = middle->transform();
+    (void)leaf->transform().localToWorld();
+    const unsigned before = middlePose.version();
+    middlePose.setLocalPosition(middlePose.localPosition());
+    middlePose.setLocalRotation(middlePose.localRotation());
+    middlePose.setLocalScale(middlePose.localScale());
+    EXPECT_EQ(middlePose.version(), before);
+    // -0 in place of 0 is a different value to store.
+    leaf->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+    const unsigned atZero = leaf->transform().version();
+    leaf->transform().setLocalPosition({-0.0f, 0.0f, 0.0f});
+    EXPECT_NE(leaf->transform().version(), atZero);
+}
+
+TEST_F(TransformPosition, ATopLevelMinusZeroReadsAsZeroWhetherTheMatrixIsCachedOrNot) {
+    top->transform().setPosition({-0.0f, 1.0f, 2.0f});
+    const float fresh = top->transform().position().x;
+    (void)top->transform().localToWorld();
+    const float cached = top->transform().position().x;
+    EXPECT_FALSE(std::signbit(fresh));
+    EXPECT_FALSE(std::signbit(cached));
 }
 
 } // namespace
