@@ -54,8 +54,11 @@ public:
 
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_)
+        for (const auto& c : components_) {
+            // The exact type is the usual case and needs no walk up the class tree.
+            if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c.get());
             if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+        }
         return nullptr;
     }
     template <class T>
