@@ -183,32 +183,31 @@ void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, 
 
     Transform& self = transform();
     const float dt = runtime().time().physicsStep();
-    const glm::vec3 displacement = directionOrZero(aim->transform().position() - self.position()) * dt * speed;
+    // Nothing this step does moves the aim point, so it is read once.
+    const glm::vec3 aimAt = aim->transform().position();
+    const glm::vec3 displacement = directionOrZero(aimAt - self.position()) * dt * speed;
     moveDirection = displacement;
     currentHeading = glm::mix(currentHeading, displacement, std::clamp(damping * dt, 0.0f, 1.0f));
     glm::vec3 position = self.position() + displacement;
     // Held at the travel height; the heading, and so the sprite, does not depend on it.
     if (faceHeading) position.y = _yOffset;
     self.setPosition(position);
-    if (faceHeading) turnSprite(_xTiles, _yTiles);
+    const glm::vec3 arrived = self.position();
+    if (faceHeading) turnSprite(arrived, _xTiles, _yTiles);
 
-    Entity* target = destination.get();
+    if (glm::distance(arrived, aimAt) > waypointRadius) return;
     if (onRoute) {
-        const float left = glm::distance(self.position(), aim->transform().position());
-        if (left > waypointRadius) return;
         if (++targetwaypoint < static_cast<int>(waypoints.size())) return;
         targetwaypoint = 0;
-        if (target) unloadAndDestroy(*target);
-    } else if (glm::distance(self.position(), aim->transform().position()) <= waypointRadius) {
-        unloadAndDestroy(*target);
     }
+    if (Entity* target = destination.get()) unloadAndDestroy(*target);
 }
 
-void troopMover::turnSprite(int xTiles, int yTiles) {
+void troopMover::turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTiles) {
     Entity* dummy = rotationDummy.get();
     if (!dummy) return;
     Transform& turned = dummy->transform();
-    const glm::vec3 facing = transform().position() + currentHeading - turned.position();
+    const glm::vec3 facing = convoyPosition + currentHeading - turned.position();
     turned.lookAlong(facing);
     const SpriteFrame frame = spriteFrameForYaw(yawAfterLookAt(turned, facing), xTiles, yTiles);
     index = frame.index;

@@ -79,7 +79,7 @@ private:
     Routine startUp();
     Routine waitStartDelay();
     bool followsRoute(troopType type) const;
-    void turnSprite(int xTiles, int yTiles);
+    void turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTiles);
     void clearPlayerSelection();
     void showPower();
 
