@@ -1,13 +1,49 @@
 #include "battlefield/SpriteSheet.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace tf {
 
 namespace {
 constexpr float kDegreesPerFrame = 10.0f;
+// How close, in frames, the quick estimate may come to a frame edge before the exact yaw decides.
+// The estimate is off by under 2e-4 degrees, the exact yaw by less still.
+constexpr float kEdgeMargin = 1e-3f;
+
+// An arc tangent within 2e-6 radians, without the exact one's cost: a fitted odd polynomial on
+// the first octant, mirrored into the others.
+float quickAtan2(float y, float x) {
+    const float ay = std::abs(y);
+    const float ax = std::abs(x);
+    const bool steep = ay > ax;
+    const float r = steep ? ax / ay : ay / ax;
+    const float s = r * r;
+    float a = r * (0.99997722f +
+                   s * (-0.33262284f + s * (0.19354038f + s * (-0.11642642f + s * (0.05264725f - s * 0.01171908f)))));
+    if (steep) a = std::numbers::pi_v<float> / 2.0f - a;
+    if (x < 0.0f) a = std::numbers::pi_v<float> - a;
+    return y < 0.0f ? -a : a;
+}
 } // namespace
+
+float yawOfDirection(float x, float z) {
+    float yaw = glm::degrees(std::atan2(x, z));
+    if (yaw < 0.0f) yaw += 360.0f;
+    return yaw >= 360.0f ? 0.0f : yaw;
+}
 
 SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows) {
     return spriteFrameAt((static_cast<int>(yawDegrees / kDegreesPerFrame) + 1) % (columns * rows), columns, rows);
+}
+
+SpriteFrame spriteFrameForDirection(float x, float z, int columns, int rows) {
+    float frames = glm::degrees(quickAtan2(x, z)) / kDegreesPerFrame;
+    if (frames < 0.0f) frames += 360.0f / kDegreesPerFrame;
+    const int whole = static_cast<int>(frames); // frames is not negative here
+    const float within = frames - static_cast<float>(whole);
+    if (within > kEdgeMargin && within < 1.0f - kEdgeMargin) return spriteFrameAt((whole + 1) % (columns * rows), columns, rows);
+    return spriteFrameForYaw(yawOfDirection(x, z), columns, rows);
 }
 
 SpriteFrame spriteFrameAt(int index, int columns, int rows) {

@@ -17,5 +17,9 @@ struct SpriteFrame {
 // Frame `index` (0 up to columns x rows) of a sheet.
 SpriteFrame spriteFrameAt(int index, int columns, int rows);
 SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows);
+// The yaw, 0 up to 360 degrees, of a look along (x, z) on the ground: 0 along +z, 90 along +x.
+float yawOfDirection(float x, float z);
+// The frame spriteFrameForYaw gives for the yaw of (x, z), worked out more cheaply.
+SpriteFrame spriteFrameForDirection(float x, float z, int columns, int rows);
 
 } // namespace tf

@@ -47,15 +47,14 @@ glm::vec3 directionOrZero(const glm::vec3& v) {
     return length > 1e-5f ? v / length : glm::vec3(0.0f);
 }
 
-// The yaw, 0 up to 360 degrees, of a transform that has just looked along `facing`. Worked out
-// from the direction itself, as reading the turn back costs a matrix decomposition each step;
-// for a direction too short to turn to, or straight up or down, the turn is read back.
-float yawAfterLookAt(const Transform& turned, const glm::vec3& facing) {
+// The sprite frame of a transform that has just looked along `facing`. Worked out from the
+// direction itself, as reading the turn back costs a matrix decomposition each step; for a
+// direction too short to turn to, or straight up or down, the turn is read back.
+SpriteFrame frameAfterLookAt(const Transform& turned, const glm::vec3& facing, int columns, int rows) {
     const float length = glm::length(facing);
-    if (length < 1e-6f || std::abs(facing.y / length) > 0.99999f) return turned.eulerAngles().y;
-    float yaw = glm::degrees(std::atan2(facing.x, facing.z));
-    if (yaw < 0.0f) yaw += 360.0f;
-    return yaw >= 360.0f ? 0.0f : yaw;
+    if (length < 1e-6f || std::abs(facing.y / length) > 0.99999f)
+        return spriteFrameForYaw(turned.eulerAngles().y, columns, rows);
+    return spriteFrameForDirection(facing.x, facing.z, columns, rows);
 }
 
 void hide(const EntityHandle& handle) {
@@ -209,7 +208,7 @@ void troopMover::turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTi
     Transform& turned = dummy->transform();
     const glm::vec3 facing = convoyPosition + currentHeading - turned.position();
     turned.lookAlong(facing);
-    const SpriteFrame frame = spriteFrameForYaw(yawAfterLookAt(turned, facing), xTiles, yTiles);
+    const SpriteFrame frame = frameAfterLookAt(turned, facing, xTiles, yTiles);
     index = frame.index;
     uIndex = frame.column;
     vIndex = frame.row;

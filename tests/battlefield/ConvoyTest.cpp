@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace tf::test {
 namespace {
 
@@ -215,6 +218,33 @@ TEST(BattlefieldConvoy, TheSpriteFrameFollowsTheHeadingInTenDegreeSteps) {
         EXPECT_NEAR(frame.offset.x, c.offset.x, 1e-6f);
         EXPECT_NEAR(frame.offset.y, c.offset.y, 1e-6f);
     }
+}
+
+TEST(BattlefieldConvoy, TheFrameOfADirectionIsTheFrameOfItsExactYaw) {
+    std::vector<glm::vec2> directions;
+    // A fine sweep round the compass, and each frame edge with the next floats either side.
+    for (int step = 0; step < 36000; ++step) {
+        const double turn = glm::radians(step / 100.0 + 0.0037);
+        directions.emplace_back(std::sin(turn), std::cos(turn));
+    }
+    for (int edge = 0; edge < 36; ++edge) {
+        const double turn = glm::radians(edge * 10.0);
+        glm::vec2 d(static_cast<float>(std::sin(turn)), static_cast<float>(std::cos(turn)));
+        for (int nudge = 0; nudge < 4; ++nudge) {
+            directions.push_back(d);
+            d.x = std::nextafter(d.x, d.x + 1.0f);
+        }
+    }
+    for (const glm::vec2& axis : {glm::vec2(0, 1), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(-1, 0)})
+        directions.push_back(axis);
+    for (const float length : {1e-4f, 1.0f, 2500.0f})
+        for (const glm::vec2& d : directions) {
+            const glm::vec2 v = d * length;
+            const SpriteFrame quick = spriteFrameForDirection(v.x, v.y, 6, 6);
+            const SpriteFrame exact = spriteFrameForYaw(yawOfDirection(v.x, v.y), 6, 6);
+            ASSERT_EQ(quick.index, exact.index) << v.x << ", " << v.y;
+            ASSERT_EQ(quick.offset, exact.offset);
+        }
 }
 
 TEST(BattlefieldConvoy, AMovingConvoyShowsTheFrameOfItsHeading) {
