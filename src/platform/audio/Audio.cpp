@@ -25,10 +25,9 @@ void Audio::setPaused(bool paused) {
 
 void Audio::beginFrame() {
     const double seconds = paused_ ? 0.0 : runtime_.time().unscaledDeltaTime();
-    if (gaps_ * 2 > sources_.size()) closeGaps();
-    // A source that joins meanwhile moves this same frame, as it comes later in the order.
-    for (std::size_t i = 0; i < sources_.size(); ++i)
-        if (AudioSource* source = sources_[i]) source->advance(seconds);
+    // Every gap costs each frame a look; closing them costs a pass over the list.
+    if (gaps_ * 8 > sources_.size()) closeGaps();
+    AudioSource::advanceAll(sources_, seconds);
 }
 
 std::size_t Audio::join(AudioSource& source) {

@@ -104,7 +104,9 @@ void AudioSource::startVoice(std::shared_ptr<const AudioClip> sound, float volum
     v.loop = looping;
     v.main = main;
     v.heardVolume = heardVolume(v);
-    audio_->output_->start(v.id, {v.clip, v.pitch, v.loop, v.heardVolume, audio_->paused()});
+    v.length = v.clip->length();
+    steady_ = false;
+    audio_->output_->start(v.id, {v.clip, static_cast<float>(v.pitch), v.loop, v.heardVolume, audio_->paused()});
     voices_.push_back(std::move(v));
 }
 
@@ -126,7 +128,41 @@ void AudioSource::leaveAudio() {
     audio_ = nullptr;
 }
 
+void AudioSource::advanceAll(const std::vector<AudioSource*>& sources, double seconds) {
+    // A source that joins meanwhile moves this same frame, as it comes later in the order.
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        if (AudioSource* source = sources[i]) source->advance(seconds);
+}
+
+template <bool followVolumes>
+bool AudioSource::moveVoices(double seconds) {
+    bool settled = true;
+    for (auto v = voices_.begin(); v != voices_.end();) {
+        if (!v->paused) v->position += seconds * v->pitch;
+        if (v->position + kEndTolerance >= v->length) {
+            if (!v->loop || v->length <= 0.0) {
+                v = endVoice(v);
+                continue;
+            }
+            v->position = std::max(0.0, v->position - v->length * std::floor((v->position + kEndTolerance) / v->length));
+        }
+        if constexpr (followVolumes) settled = followVolume(*v) && settled;
+        ++v;
+    }
+    return settled;
+}
+
 void AudioSource::advance(double seconds) {
+    // Most frames only move the clock: the source stays on and its volume stays.
+    // NaN never equals itself, so a NaN volume takes the long way every frame, as it always did.
+    if (steady_ && volume == followedVolume_ && mute == followedMute_ && isActiveAndEnabled())
+        moveVoices<false>(seconds);
+    else
+        advanceWithChanges(seconds);
+}
+
+void AudioSource::advanceWithChanges(double seconds) {
+    steady_ = false;
     if (!isActiveAndEnabled()) {
         if (live_) stop();
         live_ = false;
@@ -134,26 +170,23 @@ void AudioSource::advance(double seconds) {
     }
     const bool switchedOn = !live_;
     live_ = true;
-    SoundOutput& output = *audio_->output_;
-    for (std::size_t i = 0; i < voices_.size();) {
-        Voice& v = voices_[i];
-        if (!v.paused) v.position += seconds * v.pitch;
-        const double length = v.clip->length();
-        if (v.position + kEndTolerance >= length) {
-            if (!v.loop || length <= 0.0) {
-                output.stop(v.id);
-                voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
-            v.position = std::max(0.0, v.position - length * std::floor((v.position + kEndTolerance) / length));
-        }
-        if (const float heard = heardVolume(v); heard != v.heardVolume) {
-            v.heardVolume = heard;
-            output.setVolume(v.id, heard);
-        }
-        ++i;
-    }
+    steady_ = moveVoices<true>(seconds);
+    followedVolume_ = volume;
+    followedMute_ = mute;
     if (switchedOn && playOnAwake) play();
+}
+
+std::vector<AudioSource::Voice>::iterator AudioSource::endVoice(std::vector<Voice>::iterator voice) {
+    audio_->output_->stop(voice->id);
+    return voices_.erase(voice);
+}
+
+bool AudioSource::followVolume(Voice& voice) {
+    if (const float heard = heardVolume(voice); heard != voice.heardVolume) {
+        voice.heardVolume = heard;
+        audio_->output_->setVolume(voice.id, heard);
+    }
+    return voice.heardVolume == voice.heardVolume;
 }
 
 void AudioSource::followGlobalPause(bool paused) {

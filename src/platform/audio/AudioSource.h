@@ -55,12 +55,13 @@ private:
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;
         double position = 0.0; // seconds into the clip
-        float pitch = 1.0f;
+        double pitch = 1.0; // a float's value, kept wide for the clock
         float volumeScale = 1.0f;
         bool loop = false;
         bool main = false;
         bool paused = false;
         float heardVolume = 0.0f; // as last given to the output
+        double length = 0.0;      // the clip's, in seconds; clips do not change once loaded
     };
 
     bool readyToSound();
@@ -69,14 +70,31 @@ private:
     float heardVolume(const Voice& voice) const;
     void leaveAudio();
     // Called by Audio at the start of every frame, and when its global pause changes.
-    void advance(double seconds);
+    static void advanceAll(const std::vector<AudioSource*>& sources, double seconds);
     void followGlobalPause(bool paused);
+    void advance(double seconds);
+    // The frame of a source that was switched, or whose volume or mute may have been set.
+    void advanceWithChanges(double seconds);
+    // Moves every voice by a frame, ending or wrapping those that reach their end; with
+    // followVolumes, also hands the output changed heard volumes. True when every heard volume
+    // is a number, so that later frames may skip the volumes.
+    template <bool followVolumes>
+    bool moveVoices(double seconds);
+    std::vector<Voice>::iterator endVoice(std::vector<Voice>::iterator voice);
+    // Gives the output the voice's heard volume when it changed; false when it is NaN.
+    bool followVolume(Voice& voice);
 
     Audio* audio_ = nullptr;
     std::size_t ticket_ = 0;
     bool left_ = false; // destroyed: never joins again
     bool live_ = false; // active and enabled when last looked at
     std::vector<Voice> voices_;
+    // On at the last frame, and every voice's heard volume worked out from the volume and mute
+    // below: while the source stays on and the fields still hold them, a frame only moves the
+    // clock. Off when a voice starts.
+    bool steady_ = false;
+    float followedVolume_ = 0.0f;
+    bool followedMute_ = false;
 };
 
 } // namespace tf

@@ -14,8 +14,6 @@ void Component::setEnabled(bool enabled) {
     if (entity_->inScene()) runtime().scene().componentEnabled(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && entity_->activeInHierarchy(); }
-
 RoutineId Component::startRoutine(Routine routine) {
     // A component that cannot run hooks cannot run routines either.
     if (!isActiveAndEnabled() || !entity_->inScene()) return {};

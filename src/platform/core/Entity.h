@@ -114,4 +114,7 @@ T* Component::getComponent() const {
     return entity_->getComponent<T>();
 }
 
+// Inline: audio and physics ask it of every source and collider each frame.
+inline bool Component::isActiveAndEnabled() const { return enabled_ && entity_->activeInHierarchy(); }
+
 } // namespace tf

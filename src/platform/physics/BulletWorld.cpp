@@ -11,13 +11,13 @@
 #include "platform/physics/BulletShapes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/PoseWatch.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 
 namespace tf {
@@ -76,7 +76,7 @@ public:
     }
 
     ~PhysicsWorld() {
-        for (auto& [id, presence] : presences_) teardown(presence);
+        for (Presence& p : presences_) teardown(p);
     }
 
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -104,9 +104,9 @@ public:
     void leave(const Component& member) {
         const auto home = homes_.find(&member);
         if (home == homes_.end()) return;
-        const auto it = presences_.find(home->second);
+        const auto it = placeOf(home->second);
         homes_.erase(home);
-        Presence& p = it->second;
+        Presence& p = *it;
         teardown(p);
         if (p.body == &member) {
             tracker_.forget(p.bodyMember);
@@ -126,10 +126,10 @@ public:
 
     void step(float seconds) {
         sync();
-        for (auto& [id, p] : presences_)
+        for (Presence& p : presences_)
             if (p.bodyPiece) pushForce(p);
         world_.stepSimulation(seconds, 0);
-        for (auto& [id, p] : presences_)
+        for (Presence& p : presences_)
             if (p.bodyPiece) pullMotion(p);
         // Contacts are taken at the poses the step ended with, the ones the game now sees.
         world_.performDiscreteCollisionDetection();
@@ -150,6 +150,7 @@ private:
 
     // One entity's part in the world.
     struct Presence {
+        std::uint64_t id = 0; // the entity's
         Entity* entity = nullptr;
         std::vector<Joined> colliders; // in joining order
         Rigidbody* body = nullptr;
@@ -160,6 +161,7 @@ private:
         BodySettings settings;
         glm::vec3 scale{1.0f};
         glm::mat4 seenWorld{0.0f};
+        PoseWatch seenFrom; // what seenWorld was worked out from, while it still holds
         unsigned seenVersion = 0;
         glm::vec3 writtenVelocity{0.0f};
         glm::vec3 spin{0.0f}; // a body's angular velocity, kept across rebuilds
@@ -167,10 +169,20 @@ private:
         std::unique_ptr<BodyPiece> bodyPiece;
     };
 
+    // Where the entity's presence is, or would go, in id order.
+    std::vector<Presence>::iterator placeOf(std::uint64_t id) {
+        return std::lower_bound(presences_.begin(), presences_.end(), id,
+                                [](const Presence& p, std::uint64_t wanted) { return p.id < wanted; });
+    }
+
     Presence& presenceOf(Entity& entity) {
-        Presence& p = presences_[entity.id()];
-        p.entity = &entity;
-        return p;
+        auto it = placeOf(entity.id());
+        if (it == presences_.end() || it->id != entity.id()) {
+            it = presences_.emplace(it);
+            it->id = entity.id();
+        }
+        it->entity = &entity;
+        return *it;
     }
 
     bool bodyLive(const Presence& p) const { return p.body && p.body->isActiveAndEnabled(); }
@@ -197,12 +209,12 @@ private:
     // the entities that wait outside the world.
     void sync() {
         waiting_.clear();
-        for (auto& [id, p] : presences_) {
+        for (Presence& p : presences_) {
             if (makeupChanged(p))
                 rebuild(p);
-            else
+            else if (!unmoved(p))
                 follow(p);
-            if (dormant(p)) waiting_.push_back(id);
+            if (dormant(p)) waiting_.push_back(p.id);
         }
     }
 
@@ -211,10 +223,10 @@ private:
     // step, so a cast costs no walk over the whole world.
     void refresh() {
         std::erase_if(waiting_, [this](std::uint64_t id) {
-            const auto it = presences_.find(id);
-            if (it == presences_.end()) return true;
-            if (makeupChanged(it->second)) rebuild(it->second);
-            return !dormant(it->second);
+            const auto it = placeOf(id);
+            if (it == presences_.end() || it->id != id) return true;
+            if (makeupChanged(*it)) rebuild(*it);
+            return !dormant(*it);
         });
     }
 
@@ -242,6 +254,7 @@ private:
         Transform& t = p.entity->transform();
         p.scale = t.lossyScale();
         p.seenWorld = t.localToWorld();
+        noteSeen(p);
         p.seenVersion = t.version();
         const btTransform pose = poseOf(t);
         if (body) buildBody(p, pose);
@@ -322,11 +335,26 @@ private:
         p.pieces.push_back(std::move(piece));
     }
 
+    // The same transform values give the same matrix again, which equals seenWorld unless it
+    // holds a NaN: then every step must look, as a NaN never equals itself.
+    void noteSeen(Presence& p) {
+        if (p.seenWorld == p.seenWorld)
+            p.seenFrom.note(p.entity->transform());
+        else
+            p.seenFrom.forget();
+    }
+
     void placePieces(Presence& p, const btTransform& pose) {
         for (const auto& piece : p.pieces) {
             piece->object->setWorldTransform(offsetBy(pose, piece->offset));
             world_.updateSingleAabb(piece->object.get());
         }
+    }
+
+    // A static collider or kinematic body whose transform and ancestors hold the values its
+    // objects were placed from; most of a level's colliders, most steps.
+    bool unmoved(Presence& p) {
+        return (!p.bodyPiece || p.settings.kinematic) && p.seenFrom.unchanged(p.entity->transform());
     }
 
     // Moves the objects after their entity. A dynamic body only follows its own transform being
@@ -354,12 +382,16 @@ private:
             return;
         }
         const glm::mat4& world = t.localToWorld();
-        if (world == p.seenWorld) return;
+        if (world == p.seenWorld) {
+            noteSeen(p);
+            return;
+        }
         if (t.lossyScale() != p.scale) {
             rebuild(p);
             return;
         }
         p.seenWorld = world;
+        noteSeen(p);
         const btTransform pose = poseOf(t);
         if (p.bodyPiece) {
             // Bullet works out a kinematic body's velocity from how far it moved since the last step.
@@ -395,7 +427,7 @@ private:
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
-    std::map<std::uint64_t, Presence> presences_; // by entity id: creation order, so runs repeat
+    std::vector<Presence> presences_; // by entity id: creation order, so runs repeat
     std::unordered_map<const Component*, std::uint64_t> homes_; // member → entity id
     std::vector<std::uint64_t> waiting_; // entities a ray cast looks at first
     std::uint64_t nextMember_ = 1;

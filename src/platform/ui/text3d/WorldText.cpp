@@ -30,12 +30,23 @@ const Font* WorldText::fontOf(const TextMesh& text) const {
     return lastFont_;
 }
 
+void WorldText::checkFont(const TextMesh& text) {
+    const std::string& path = text.font;
+    if (!checkedFonts_.contains(path)) {
+        fontOf(text);
+        checkedFonts_.insert(path);
+    }
+    lastChecked_ = path;
+    lastCheckedSize_ = path.size();
+}
+
 bool WorldText::shown(const TextMesh& text) { return text.enabled() && !text.text.empty(); }
 
 void WorldText::endFrame() {
-    // Fonts are loaded now so a missing one is reported even when nothing draws.
+    // Fonts are loaded now so a missing one is reported even when nothing draws. A path that
+    // was checked needs nothing more, shown or not, so that cheap question comes first.
     runtime_.scene().forEachObjectOfType<TextMesh>([this](const TextMesh& text) {
-        if (shown(text)) fontOf(text);
+        if (!lastChecked(text.font) && shown(text)) checkFont(text);
     });
     sprites_.addDeferred(*this);
 }
