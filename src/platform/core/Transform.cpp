@@ -101,12 +101,7 @@ const glm::mat4& Transform::localToWorld() const {
     return world_;
 }
 
-glm::vec3 Transform::position() const {
-    if (!worldDirty_) return glm::vec3(world_[3]);
-    // Shortcuts that give what the matrix product would: the top level sits where it says, and
-    // a child at its parent's origin sits where the parent does. Adding zero turns -0 into 0, as
-    // the product does.
-    if (!parent_) return localPosition_ + glm::vec3(0.0f);
+glm::vec3 Transform::positionUnderParent() const {
     if (localPosition_ == glm::vec3(0.0f)) return parent_->position();
     if (!positionKnown_) {
         // The last column of localToWorld() alone: rotation and scale do not reach it. The sums

@@ -31,7 +31,14 @@ public:
     glm::vec3 localScale() const { return localScale_; }
     void setLocalScale(const glm::vec3& scale);
 
-    glm::vec3 position() const;
+    // Inline, as it is asked for everywhere, most often of a transform whose matrix is known or
+    // that has no parent. Shortcuts that give what the matrix product would: the top level sits
+    // where it says (adding zero turns -0 into 0, as the product does).
+    glm::vec3 position() const {
+        if (!worldDirty_) return glm::vec3(world_[3]);
+        if (!parent_) return localPosition_ + glm::vec3(0.0f);
+        return positionUnderParent();
+    }
     void setPosition(const glm::vec3& position);
     glm::quat rotation() const;
     void setRotation(const glm::quat& rotation);
@@ -78,6 +85,9 @@ private:
     friend class Scene;
     void changed();
     void markWorldDirty();
+    // position() of a child whose matrix is not known: one at its parent's origin sits where the
+    // parent does, any other works out just the last column of its matrix.
+    glm::vec3 positionUnderParent() const;
 
     Entity& owner_;
     glm::vec3 localPosition_{0.0f};
