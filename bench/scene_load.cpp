@@ -1,7 +1,10 @@
-// Loading a scene file of 5,000 entities (500 as the baseline).
+// Loading a scene file of 5,000 entities (500 as the baseline), and making copies of shipped
+// templates as play does.
 #include "BenchRuntime.h"
 
+#include "platform/core/Entity.h"
 #include "platform/scene/Json.h"
+#include "platform/scene/Template.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +36,30 @@ void loadScene(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(loadScene)->Arg(250)->Arg(2500)->Unit(benchmark::kMillisecond);
+
+// One instantiate per iteration; every 256 copies are destroyed off the clock, so the scene
+// stays small.
+void instantiateTemplate(benchmark::State& state, const char* path) {
+    auto runtime = emptyRuntime();
+    const TemplateRef ref{path, runtime->service<Assets>().load<Template>(path)};
+    std::vector<Entity*> made;
+    made.reserve(256);
+    const auto clear = [&] {
+        for (Entity* e : made) e->destroy();
+        runtime->scene().processDestroys();
+        made.clear();
+    };
+    for (auto _ : state) {
+        made.push_back(instantiate(*runtime, ref, glm::vec3(1, 0, 2), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
+        if (made.size() < 256) continue;
+        state.PauseTiming();
+        clear();
+        state.ResumeTiming();
+    }
+    clear();
+}
+BENCHMARK_CAPTURE(instantiateTemplate, troop, "templates/Troop.json")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(instantiateTemplate, resultsPanel, "templates/ResultsPanel.json")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tf::bench

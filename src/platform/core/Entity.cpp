@@ -54,6 +54,11 @@ void Entity::attach(std::unique_ptr<Component> component, FramePassSet passes) {
     if (inScene()) runtime_.scene().attached(*components_.back());
 }
 
+void Entity::reserve(std::size_t components, std::size_t children) {
+    components_.reserve(components_.size() + components);
+    transform_.children_.reserve(transform_.children_.size() + children);
+}
+
 Entity* Entity::findChild(std::string_view path) const {
     Transform* found = transform_.find(path);
     return found ? &found->entity() : nullptr;

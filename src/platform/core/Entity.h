@@ -51,6 +51,8 @@ public:
     }
     // `passes` names the frame passes the component's type has hooks for; all by default.
     void attach(std::unique_ptr<Component> component, FramePassSet passes = kEveryFramePass);
+    // Makes room for that many more components and children, for a builder that knows them.
+    void reserve(std::size_t components, std::size_t children);
 
     template <class T>
     T* getComponent() const {

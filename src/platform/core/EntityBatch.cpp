@@ -9,14 +9,9 @@ Entity& EntityBatch::create(std::string name, Entity* parent) {
     return entity;
 }
 
-std::vector<Entity*> EntityBatch::roots() const {
-    std::vector<Entity*> found;
-    for (const auto& e : entities_) {
-        // A batch entity's parent is either another batch entity or one already in the scene.
-        const Entity* parent = e->parent();
-        if (!parent || parent->inScene()) found.push_back(e.get());
-    }
-    return found;
+void EntityBatch::reserve(std::size_t entities, std::size_t links) {
+    entities_.reserve(entities_.size() + entities);
+    links_.reserve(links_.size() + links);
 }
 
 } // namespace tf

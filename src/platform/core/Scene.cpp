@@ -23,12 +23,12 @@ bool Scene::runnable(const Component& c) { return c.started_ && c.enabled_ && c.
 
 Entity& Scene::createEntity(std::string name, Entity* parent) {
     EntityBatch batch(runtime_);
-    batch.create(std::move(name), parent);
-    return *adopt(std::move(batch)).front();
+    Entity& made = batch.create(std::move(name), parent);
+    adopt(std::move(batch));
+    return made;
 }
 
-std::vector<Entity*> Scene::adopt(EntityBatch&& batch) {
-    std::vector<Entity*> roots = batch.roots();
+void Scene::adopt(EntityBatch&& batch) {
     std::vector<Entity*> order;
     order.reserve(batch.entities_.size());
     for (auto& e : batch.entities_) {
@@ -41,7 +41,6 @@ std::vector<Entity*> Scene::adopt(EntityBatch&& batch) {
     for (auto& [field, target] : batch.links_) *field = target->handle();
     for (Entity* e : order)
         for (std::size_t i = 0; i < e->components_.size(); ++i) tryCreate(*e->components_[i]);
-    return roots;
 }
 
 void Scene::registerEntity(std::unique_ptr<Entity> owned) {

@@ -30,8 +30,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     Entity& createEntity(std::string name = "Entity", Entity* parent = nullptr);
-    // Joins a batch to the scene and runs onCreate on all of it; returns the batch's roots.
-    std::vector<Entity*> adopt(EntityBatch&& batch);
+    // Joins a batch to the scene and runs onCreate on all of it.
+    void adopt(EntityBatch&& batch);
 
     // The handle of the entity in a slot of this scene.
     EntityHandle handleAt(std::uint32_t slot, std::uint32_t generation) const { return {&slots_, slot, generation}; }

@@ -82,6 +82,7 @@ public:
     static glm::vec3 toEuler(const glm::quat& rotation);
 
 private:
+    friend class Entity;
     friend class Scene;
     void changed();
     void markWorldDirty();

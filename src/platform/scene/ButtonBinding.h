@@ -5,6 +5,7 @@
 #include "platform/scene/Operation.h"
 
 #include <string>
+#include <vector>
 
 namespace tf {
 
@@ -26,6 +27,12 @@ template <>
 struct FieldCodec<ButtonBinding> {
     static void read(const Json& json, ButtonBinding& out, ReadContext& ctx);
     static Json write(const ButtonBinding& value);
+};
+
+template <>
+struct FieldHandles<ButtonBinding> {
+    static constexpr bool any = true;
+    static void collect(ButtonBinding& value, std::vector<EntityHandle*>& out) { out.push_back(&value.entity); }
 };
 
 } // namespace tf

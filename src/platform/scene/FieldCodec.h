@@ -128,6 +128,29 @@ struct FieldCodec<EntityHandle> {
     }
 };
 
+// Where a field value keeps entity handles, so a template plan can link the handles of a copied
+// value anew. Specialise next to the codec of every type that holds handles.
+template <class T, class = void>
+struct FieldHandles {
+    static constexpr bool any = false;
+    static void collect(T& /*value*/, std::vector<EntityHandle*>& /*out*/) {}
+};
+
+template <>
+struct FieldHandles<EntityHandle> {
+    static constexpr bool any = true;
+    static void collect(EntityHandle& value, std::vector<EntityHandle*>& out) { out.push_back(&value); }
+};
+
+template <class T>
+struct FieldHandles<std::vector<T>> {
+    static constexpr bool any = FieldHandles<T>::any;
+    static void collect(std::vector<T>& values, std::vector<EntityHandle*>& out) {
+        if constexpr (any)
+            for (T& value : values) FieldHandles<T>::collect(value, out);
+    }
+};
+
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void read(const Json& json, std::vector<T>& out, ReadContext& ctx) {

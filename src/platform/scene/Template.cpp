@@ -4,10 +4,12 @@
 #include "platform/core/Runtime.h"
 #include "platform/scene/EntityBuilder.h"
 #include "platform/scene/ReadContext.h"
+#include "platform/scene/TemplatePlan.h"
 
 namespace tf {
 
 Entity& Template::buildInto(EntityBatch& batch, Entity* parent) const {
+    if (plan) return plan->buildInto(batch, parent);
     ReadContext ctx(batch.runtime(), batch, path);
     Entity& made = EntityBuilder(ctx).build(root, parent);
     ctx.link({&made}, true);
@@ -24,9 +26,8 @@ void addTemplateKind(Assets& assets) {
             throw LoadError(path + ": " + e.what());
         }
         // Built once off-stage so a broken template fails the scene that names it, not a later
-        // instantiate in the middle of play.
-        EntityBatch scratch(a.runtime());
-        t->buildInto(scratch, nullptr);
+        // instantiate in the middle of play; every later copy is built from what that build saw.
+        t->plan = TemplatePlan::make(a.runtime(), path, t->root);
         return t;
     });
 }

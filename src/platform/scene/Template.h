@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <memory>
 #include <string>
 
 namespace tf {
@@ -13,11 +14,14 @@ namespace tf {
 class Entity;
 class EntityBatch;
 class Runtime;
+class TemplatePlan;
 
 // A template file: one entity description with its children, checked when first loaded.
 struct Template {
     std::string path;
     Json root;
+    // Worked out by the loader; a template made in code without one is built from root.
+    std::shared_ptr<const TemplatePlan> plan;
 
     // Builds a fresh copy into the batch; its internal references are resolved against itself.
     Entity& buildInto(EntityBatch& batch, Entity* parent) const;

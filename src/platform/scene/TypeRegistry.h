@@ -17,11 +17,18 @@
 
 namespace tf {
 
+// Writes a value taken earlier into an owner's field, noting where the entity handles in the
+// written value sit (see FieldHandles): how a template plan sets a field without the file.
+using FieldWrite = std::function<void(void* owner, std::vector<EntityHandle*>& handles)>;
+
 struct FieldInfo {
     std::string name;
     // Empty for a value that is only shown in the state dump.
     std::function<void(void* owner, const Json& json, ReadContext& ctx)> read;
     std::function<Json(const void* owner)> write;
+    // Copies the owner's current value for writing it elsewhere, noting where the entity handles
+    // in the owner's value sit. Empty when read is.
+    std::function<FieldWrite(void* owner, std::vector<EntityHandle*>& handles)> capture;
 };
 
 struct OperationInfo {
@@ -66,7 +73,16 @@ public:
              [member](void* o, const Json& json, ReadContext& ctx) {
                  FieldCodec<T>::read(json, static_cast<Owner*>(o)->*member, ctx);
              },
-             [member](const void* o) { return FieldCodec<T>::write(static_cast<const Owner*>(o)->*member); }});
+             [member](const void* o) { return FieldCodec<T>::write(static_cast<const Owner*>(o)->*member); },
+             [member](void* o, std::vector<EntityHandle*>& handles) -> FieldWrite {
+                 T& current = static_cast<Owner*>(o)->*member;
+                 FieldHandles<T>::collect(current, handles);
+                 return [member, value = current](void* target, std::vector<EntityHandle*>& found) {
+                     T& field = static_cast<Owner*>(target)->*member;
+                     field = value;
+                     FieldHandles<T>::collect(field, found);
+                 };
+             }});
         return *this;
     }
 
@@ -75,9 +91,11 @@ public:
         requires std::is_base_of_v<Base, Owner>
     Reflector& shown(std::string name, R (Base::*getter)() const) {
         using Value = std::remove_cvref_t<R>;
-        info_.fields.push_back({std::move(name), {}, [getter](const void* o) {
+        info_.fields.push_back({std::move(name), {},
+                                [getter](const void* o) {
                                     return FieldCodec<Value>::write((static_cast<const Owner*>(o)->*getter)());
-                                }});
+                                },
+                                {}});
         return *this;
     }
 
