@@ -14,7 +14,12 @@ bool bySerial(const Entry& entry, std::uint64_t serial) {
 } // namespace
 
 void EntityIndex::add(const std::string& key, Entity& entity) {
-    std::vector<Entry>& entries = lists_[key].entries;
+    if (!lastList_ || *lastKey_ != key) {
+        const auto it = lists_.try_emplace(key).first;
+        lastKey_ = &it->first;
+        lastList_ = &it->second;
+    }
+    std::vector<Entry>& entries = lastList_->entries;
     const std::uint64_t serial = entity.id();
     // New entities go last; a renamed old one goes where its serial puts it.
     if (entries.empty() || entries.back().serial < serial)
@@ -33,7 +38,9 @@ void EntityIndex::remove(const std::string& key, const Entity& entity) {
     if (++list.holes * 2 < list.entries.size()) return;
     std::erase_if(list.entries, [](const Entry& e) { return !e.entity; });
     list.holes = 0;
-    if (list.entries.empty()) lists_.erase(it);
+    if (!list.entries.empty()) return;
+    if (&list == lastList_) lastList_ = nullptr;
+    lists_.erase(it);
 }
 
 const EntityIndex::List* EntityIndex::listOf(std::string_view key) const {

@@ -14,6 +14,10 @@ class Entity;
 // hundred, so a removal only leaves a hole; a list closes up once half of it is holes.
 class EntityIndex {
 public:
+    EntityIndex() = default;
+    EntityIndex(const EntityIndex&) = delete;
+    EntityIndex& operator=(const EntityIndex&) = delete;
+
     void add(const std::string& key, Entity& entity);
     void remove(const std::string& key, const Entity& entity);
     Entity* firstActive(std::string_view key) const;
@@ -35,6 +39,9 @@ private:
     const List* listOf(std::string_view key) const;
 
     std::unordered_map<std::string, List, KeyHash, std::equal_to<>> lists_;
+    // The list added to last, with its key: most entities share a few tags ("Untagged").
+    const std::string* lastKey_ = nullptr;
+    List* lastList_ = nullptr;
 };
 
 } // namespace tf

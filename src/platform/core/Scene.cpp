@@ -73,9 +73,17 @@ void Scene::registerComponent(Component& c) {
         passLists_[pass].push_back(&c);
     }
     // Serials only grow, so appending keeps the list in creation order.
-    std::vector<Component*>& sameType = byType_[typeid(c)].components;
+    std::vector<Component*>& sameType = typeList(typeid(c)).components;
     c.typeIndex_ = sameType.size();
     sameType.push_back(&c);
+}
+
+Scene::TypeList& Scene::typeList(const std::type_info& type) {
+    if (const auto it = byTypeInfo_.find(&type); it != byTypeInfo_.end()) return *it->second;
+    // Lists are never removed, and a type may have more than one type_info: all share one list.
+    TypeList& list = byType_[type];
+    byTypeInfo_.emplace(&type, &list);
+    return list;
 }
 
 void Scene::attached(Component& component) {
@@ -250,11 +258,10 @@ void Scene::unregister(Entity& e) {
         runtime_.routines().stopAll(*c); // routines started by onDestroy end too
         for (std::size_t pass = 0; pass < kFramePassCount; ++pass)
             if (c->passes_ & passBit(static_cast<FramePass>(pass))) passLists_[pass][c->passIndex_[pass]] = nullptr;
-        if (auto it = byType_.find(typeid(*c)); it != byType_.end()) {
-            it->second.components[c->typeIndex_] = nullptr;
-            if (!it->second.holes) typeListsWithHoles_.push_back(&it->second);
-            it->second.holes = true;
-        }
+        TypeList& sameType = typeList(typeid(*c));
+        sameType.components[c->typeIndex_] = nullptr;
+        if (!sameType.holes) typeListsWithHoles_.push_back(&sameType);
+        sameType.holes = true;
         if (!c->started_) std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
     }
     byTag_.remove(e.tag_, e);

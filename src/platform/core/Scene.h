@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -106,6 +107,7 @@ private:
     static bool runnable(const Component& c);
     void registerEntity(std::unique_ptr<Entity> entity);
     void registerComponent(Component& component);
+    TypeList& typeList(const std::type_info& type);
     void tryCreate(Component& component);
     void refreshActive(Entity& entity, bool parentActive, std::vector<Entity*>& awakened);
     void destroyNow(Entity& entity);
@@ -128,6 +130,9 @@ private:
     EntityIndex byTag_;
     EntityIndex byName_;
     std::unordered_map<std::type_index, TypeList> byType_;
+    // The same lists by the address of the type's type_info: a type_index hashes the type's
+    // whole name, and components join and leave by the thousand.
+    std::unordered_map<const std::type_info*, TypeList*> byTypeInfo_;
     std::vector<TypeList*> typeListsWithHoles_;
     std::vector<EntityHandle> destroyQueue_;
     std::priority_queue<DelayedDestroy, std::vector<DelayedDestroy>, std::greater<>> delayedDestroys_;

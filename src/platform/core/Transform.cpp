@@ -186,9 +186,10 @@ void Transform::translate(const glm::vec3& delta, Space space) {
 
 void Transform::setParent(Transform* parent, bool keepWorldPose) {
     if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
-    const glm::vec3 worldPosition = position();
-    const glm::quat worldRotation = rotation();
-    const glm::vec3 worldScale = lossyScale();
+    // Worked out only when it is kept: entities built under a parent come by the hundred.
+    const glm::vec3 worldPosition = keepWorldPose ? position() : glm::vec3(0.0f);
+    const glm::quat worldRotation = keepWorldPose ? rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 worldScale = keepWorldPose ? lossyScale() : glm::vec3(1.0f);
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));

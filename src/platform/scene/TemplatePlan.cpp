@@ -51,7 +51,7 @@ Entity& TemplatePlan::build(const PlannedEntity& planned, EntityBatch& batch, En
                             std::vector<EntityHandle*>& handles) const {
     Entity& entity = planned.nested ? planned.nested->buildInto(batch, parent)
                                     : batch.create(planned.name.value_or("Entity"), parent);
-    if (!planned.components.empty() || !planned.children.empty())
+    if (planned.components.size() > 1 || planned.children.size() > 1)
         entity.reserve(planned.components.size(), planned.children.size());
     if (planned.nested && planned.name) entity.setName(*planned.name);
     if (planned.tag) entity.setTag(*planned.tag);
