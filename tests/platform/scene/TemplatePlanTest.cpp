@@ -7,6 +7,9 @@
 
 #include <fstream>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tf::test {
 namespace {
