@@ -94,7 +94,7 @@ void baseManager::onUpdate() {
     manageBaseSizeBasedOnCapacity();
     switch (baseAlliance) {
     case baseSide::neutral:
-        if (TextMesh* counter = componentOf<TextMesh>(populationCounter))
+        if (TextMesh* counter = counterText())
             counter->text = std::to_string(baseCurrentPopulation);
         manageHighlight();
         break;
@@ -127,7 +127,7 @@ void baseManager::increaseBasePopulation() {
 }
 
 void baseManager::showCounter(bool shown, bool withGarrison) {
-    TextMesh* counter = componentOf<TextMesh>(populationCounter);
+    TextMesh* counter = counterText();
     if (!counter) return;
     counter->setEnabled(shown);
     if (withGarrison) counter->text = std::to_string(baseCurrentPopulation);
@@ -191,6 +191,8 @@ void baseManager::applyMaterial(const std::vector<AssetRef<Material>>& looks, in
 }
 
 MeshRenderer* baseManager::renderer() const { return getComponent<MeshRenderer>(); }
+
+TextMesh* baseManager::counterText() { return counterText_.of(populationCounter); }
 
 void baseManager::updateSelectionStatus() {
     const bool selected = isDoubleSelected || isHalfSelected;

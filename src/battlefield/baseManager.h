@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlefield/ComponentOf.h"
 #include "battlefield/Sides.h"
 #include "platform/core/Component.h"
 #include "platform/core/EntityHandle.h"
@@ -13,6 +14,7 @@
 namespace tf {
 
 class MeshRenderer;
+class TextMesh;
 
 // One base of the battlefield: its side and type, its garrison and how it grows, its size and
 // look, the player's selection on it, and turning the player's order into a convoy.
@@ -84,6 +86,10 @@ private:
     Routine hideGarrisonAfterGlance();
     MeshRenderer* renderer() const;
     void showCounter(bool shown, bool withGarrison);
+    // The garrison counter's text, written every frame.
+    TextMesh* counterText();
+
+    CachedComponent<TextMesh> counterText_;
 };
 
 } // namespace tf

@@ -119,9 +119,7 @@ void Transform::setPosition(const glm::vec3& position) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
-}
+glm::quat Transform::rotationUnderParent() const { return glm::normalize(parent_->rotation() * localRotation_); }
 
 void Transform::setRotation(const glm::quat& rotation) {
     const glm::quat above = parent_ ? parent_->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);

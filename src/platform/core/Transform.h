@@ -40,7 +40,7 @@ public:
         return positionUnderParent();
     }
     void setPosition(const glm::vec3& position);
-    glm::quat rotation() const;
+    glm::quat rotation() const { return parent_ ? rotationUnderParent() : localRotation_; }
     void setRotation(const glm::quat& rotation);
     glm::vec3 eulerAngles() const;
     void setEulerAngles(const glm::vec3& degrees);
@@ -89,6 +89,7 @@ private:
     // position() of a child whose matrix is not known: one at its parent's origin sits where the
     // parent does, any other works out just the last column of its matrix.
     glm::vec3 positionUnderParent() const;
+    glm::quat rotationUnderParent() const;
 
     Entity& owner_;
     glm::vec3 localPosition_{0.0f};
