@@ -25,6 +25,11 @@ float quickAtan2(float y, float x) {
     if (x < 0.0f) a = std::numbers::pi_v<float> - a;
     return y < 0.0f ? -a : a;
 }
+
+// The frame for a yaw of that many whole 10-degree steps: one on, round the sheet.
+SpriteFrame frameAfterSteps(int steps, int columns, int rows) {
+    return spriteFrameAt((steps + 1) % (columns * rows), columns, rows);
+}
 } // namespace
 
 float yawOfDirection(float x, float z) {
@@ -34,7 +39,7 @@ float yawOfDirection(float x, float z) {
 }
 
 SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows) {
-    return spriteFrameAt((static_cast<int>(yawDegrees / kDegreesPerFrame) + 1) % (columns * rows), columns, rows);
+    return frameAfterSteps(static_cast<int>(yawDegrees / kDegreesPerFrame), columns, rows);
 }
 
 SpriteFrame spriteFrameForDirection(float x, float z, int columns, int rows) {
@@ -42,7 +47,7 @@ SpriteFrame spriteFrameForDirection(float x, float z, int columns, int rows) {
     if (frames < 0.0f) frames += 360.0f / kDegreesPerFrame;
     const int whole = static_cast<int>(frames); // frames is not negative here
     const float within = frames - static_cast<float>(whole);
-    if (within > kEdgeMargin && within < 1.0f - kEdgeMargin) return spriteFrameAt((whole + 1) % (columns * rows), columns, rows);
+    if (within > kEdgeMargin && within < 1.0f - kEdgeMargin) return frameAfterSteps(whole, columns, rows);
     return spriteFrameForYaw(yawOfDirection(x, z), columns, rows);
 }
 

@@ -335,8 +335,8 @@ private:
         p.pieces.push_back(std::move(piece));
     }
 
-    // The same transform values give the same matrix again, which equals seenWorld unless it
-    // holds a NaN: then every step must look, as a NaN never equals itself.
+    // Unchanged transforms give the same matrix again, which equals seenWorld unless it holds a
+    // NaN: then every step must look, as a NaN never equals itself.
     void noteSeen(Presence& p) {
         if (p.seenWorld == p.seenWorld)
             p.seenFrom.note(p.entity->transform());
@@ -351,9 +351,9 @@ private:
         }
     }
 
-    // A static collider or kinematic body whose transform and ancestors hold the values its
-    // objects were placed from; most of a level's colliders, most steps.
-    bool unmoved(Presence& p) {
+    // A static collider or kinematic body whose transform and ancestors have not changed since
+    // its objects were placed; most of a level's colliders, most steps.
+    bool unmoved(const Presence& p) const {
         return (!p.bodyPiece || p.settings.kinematic) && p.seenFrom.unchanged(p.entity->transform());
     }
 

@@ -5,7 +5,7 @@ namespace tf {
 void PoseWatch::note(const Transform& transform) {
     links_.clear();
     for (const Transform* t = &transform; t; t = t->parent())
-        links_.push_back({t, t->entity().id(), t->version(), t->localPosition(), t->localRotation(), t->localScale()});
+        links_.push_back({t, t->entity().id(), t->version()});
 }
 
 } // namespace tf

@@ -16,7 +16,7 @@ WorldText::WorldText(Runtime& runtime)
 
 const Font* WorldText::fontOf(const TextMesh& text) const {
     const std::string& path = text.font;
-    if (lastFontKnown_ && path == lastFontPath_) return lastFont_;
+    if (isLastFont(path)) return lastFont_;
     lastFontPath_ = path;
     lastFontKnown_ = true;
     lastFont_ = nullptr;
@@ -30,23 +30,13 @@ const Font* WorldText::fontOf(const TextMesh& text) const {
     return lastFont_;
 }
 
-void WorldText::checkFont(const TextMesh& text) {
-    const std::string& path = text.font;
-    if (!checkedFonts_.contains(path)) {
-        fontOf(text);
-        checkedFonts_.insert(path);
-    }
-    lastChecked_ = path;
-    lastCheckedSize_ = path.size();
-}
-
 bool WorldText::shown(const TextMesh& text) { return text.enabled() && !text.text.empty(); }
 
 void WorldText::endFrame() {
-    // Fonts are loaded now so a missing one is reported even when nothing draws. A path that
-    // was checked needs nothing more, shown or not, so that cheap question comes first.
+    // Fonts are loaded now so a missing one is reported even when nothing draws. Texts mostly
+    // share one font, so the cheap question whether it is the last one looked up comes first.
     runtime_.scene().forEachObjectOfType<TextMesh>([this](const TextMesh& text) {
-        if (!lastChecked(text.font) && shown(text)) checkFont(text);
+        if (!isLastFont(text.font) && shown(text)) fontOf(text);
     });
     sprites_.addDeferred(*this);
 }

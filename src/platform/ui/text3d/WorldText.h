@@ -4,10 +4,8 @@
 #include "platform/render/WorldSprites.h"
 #include "platform/ui/text/DefaultFont.h"
 
-#include <cstring>
 #include <set>
 #include <string>
-#include <unordered_set>
 
 namespace tf {
 
@@ -32,12 +30,7 @@ private:
     void makeBatches(std::vector<WorldBatch>& out) const override;
     // The text's font, or none when it cannot be read (reported once per path).
     const Font* fontOf(const TextMesh& text) const;
-    // Looks the font up the first time a shown text names its path, so a missing one is
-    // reported then; later frames only compare the path with the last one looked at.
-    void checkFont(const TextMesh& text);
-    bool lastChecked(const std::string& path) const {
-        return path.size() == lastCheckedSize_ && std::memcmp(path.data(), lastChecked_.data(), path.size()) == 0;
-    }
+    bool isLastFont(const std::string& path) const { return lastFontKnown_ && path == lastFontPath_; }
     static bool shown(const TextMesh& text);
 
     Runtime& runtime_;
@@ -49,11 +42,6 @@ private:
     mutable std::string lastFontPath_;
     mutable const Font* lastFont_ = nullptr;
     mutable bool lastFontKnown_ = false;
-    // Paths checked at an end of frame, read or reported; and the last of them, with its size
-    // apart: npos until the first check, so that no path matches it.
-    std::unordered_set<std::string> checkedFonts_;
-    std::string lastChecked_;
-    std::size_t lastCheckedSize_ = std::string::npos;
 };
 
 } // namespace tf
