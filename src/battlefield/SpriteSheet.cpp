@@ -1,5 +1,6 @@
 #include "battlefield/SpriteSheet.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -26,10 +27,20 @@ float quickAtan2(float y, float x) {
     return y < 0.0f ? -a : a;
 }
 
-// The frame for a yaw of that many whole 10-degree steps: one on, round the sheet.
-SpriteFrame frameAfterSteps(int steps, int columns, int rows) {
-    return spriteFrameAt((steps + 1) % (columns * rows), columns, rows);
-}
+constexpr int kSteps = 36;
+
+// The sine of the margin, for the cross-product test: past it the exact yaw is in no doubt.
+const float kEdgeSine = static_cast<float>(std::sin(glm::radians(double{kEdgeMargin} * kDegreesPerFrame)));
+
+// The step edges as ground directions (x, z): yaw 0, 10, ... 360 degrees.
+const std::array<glm::vec2, kSteps + 1> kStepEdges = [] {
+    std::array<glm::vec2, kSteps + 1> edges{};
+    for (int i = 0; i <= kSteps; ++i) {
+        const double yaw = glm::radians(double{kDegreesPerFrame} * i);
+        edges[static_cast<std::size_t>(i)] = {static_cast<float>(std::sin(yaw)), static_cast<float>(std::cos(yaw))};
+    }
+    return edges;
+}();
 } // namespace
 
 float yawOfDirection(float x, float z) {
@@ -38,17 +49,34 @@ float yawOfDirection(float x, float z) {
     return yaw >= 360.0f ? 0.0f : yaw;
 }
 
-SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows) {
-    return frameAfterSteps(static_cast<int>(yawDegrees / kDegreesPerFrame), columns, rows);
+int yawStepsOf(float yawDegrees) { return static_cast<int>(yawDegrees / kDegreesPerFrame); }
+
+// One frame on from the steps, round the sheet.
+SpriteFrame spriteFrameAfterSteps(int steps, int columns, int rows) {
+    return spriteFrameAt((steps + 1) % (columns * rows), columns, rows);
 }
 
-SpriteFrame spriteFrameForDirection(float x, float z, int columns, int rows) {
+SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows) {
+    return spriteFrameAfterSteps(yawStepsOf(yawDegrees), columns, rows);
+}
+
+int yawStepsOfDirection(float x, float z) {
     float frames = glm::degrees(quickAtan2(x, z)) / kDegreesPerFrame;
-    if (frames < 0.0f) frames += 360.0f / kDegreesPerFrame;
+    if (frames < 0.0f) frames += static_cast<float>(kSteps);
     const int whole = static_cast<int>(frames); // frames is not negative here
     const float within = frames - static_cast<float>(whole);
-    if (within > kEdgeMargin && within < 1.0f - kEdgeMargin) return frameAfterSteps(whole, columns, rows);
-    return spriteFrameForYaw(yawOfDirection(x, z), columns, rows);
+    if (within > kEdgeMargin && within < 1.0f - kEdgeMargin) return whole;
+    return yawStepsOf(yawOfDirection(x, z));
+}
+
+bool directionWithinStep(float x, float z, int steps) {
+    if (steps < 0 || steps >= kSteps) return false;
+    const glm::vec2& from = kStepEdges[static_cast<std::size_t>(steps)];
+    const glm::vec2& to = kStepEdges[static_cast<std::size_t>(steps) + 1];
+    // Sines of the angles past the first edge and short of the second, times the length: both
+    // clear of the margin means inside, as a step is far less than half a turn.
+    const float margin = kEdgeSine * std::sqrt(x * x + z * z);
+    return x * from.y - z * from.x > margin && to.x * z - to.y * x > margin;
 }
 
 SpriteFrame spriteFrameAt(int index, int columns, int rows) {

@@ -19,7 +19,15 @@ SpriteFrame spriteFrameAt(int index, int columns, int rows);
 SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows);
 // The yaw, 0 up to 360 degrees, of a look along (x, z) on the ground: 0 along +z, 90 along +x.
 float yawOfDirection(float x, float z);
-// The frame spriteFrameForYaw gives for the yaw of (x, z), worked out more cheaply.
-SpriteFrame spriteFrameForDirection(float x, float z, int columns, int rows);
+// The frame after `steps` whole 10-degree steps of yaw, as spriteFrameForYaw counts them.
+SpriteFrame spriteFrameAfterSteps(int steps, int columns, int rows);
+// The whole 10-degree steps, 0 up to 36, in a yaw in degrees, and in the yaw of (x, z): the
+// latter worked out from a quick arc tangent, falling back on the exact one near a step edge.
+int yawStepsOfDirection(float x, float z);
+int yawStepsOf(float yawDegrees);
+// Whether the yaw of (x, z) lies inside step `steps`, clear of its edges; a turn that stays
+// inside shows the same frame, and this costs two cross products rather than an arc tangent.
+// False near an edge, where only the yaw itself can tell.
+bool directionWithinStep(float x, float z, int steps);
 
 } // namespace tf

@@ -47,14 +47,11 @@ glm::vec3 directionOrZero(const glm::vec3& v) {
     return length > 1e-5f ? v / length : glm::vec3(0.0f);
 }
 
-// The sprite frame of a transform that has just looked along `facing`. Worked out from the
-// direction itself, as reading the turn back costs a matrix decomposition each step; for a
-// direction too short to turn to, or straight up or down, the turn is read back.
-SpriteFrame frameAfterLookAt(const Transform& turned, const glm::vec3& facing, int columns, int rows) {
+// Whether a heading has a yaw of its own: one too short to turn to, or straight up or down,
+// leaves the turn to lookAlong's fallbacks, which only the turn itself can tell.
+bool hasGroundYaw(const glm::vec3& facing) {
     const float length = glm::length(facing);
-    if (length < 1e-6f || std::abs(facing.y / length) > 0.99999f)
-        return spriteFrameForYaw(turned.eulerAngles().y, columns, rows);
-    return spriteFrameForDirection(facing.x, facing.z, columns, rows);
+    return length >= 1e-6f && std::abs(facing.y / length) <= 0.99999f;
 }
 
 void hide(const EntityHandle& handle) {
@@ -208,7 +205,13 @@ void troopMover::turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTi
     Transform& turned = dummy->transform();
     const glm::vec3 facing = convoyPosition + currentHeading - turned.position();
     turned.lookAlong(facing);
-    const SpriteFrame frame = frameAfterLookAt(turned, facing, xTiles, yTiles);
+    const bool level = hasGroundYaw(facing);
+    // Most steps turn the heading by a hair and leave the frame as it is.
+    if (level && directionWithinStep(facing.x, facing.z, shownYawSteps_)) return;
+    // The frame is worked out from the direction, as reading the turn back costs a matrix
+    // decomposition; only a heading without a yaw of its own needs the turn.
+    shownYawSteps_ = level ? yawStepsOfDirection(facing.x, facing.z) : yawStepsOf(turned.eulerAngles().y);
+    const SpriteFrame frame = spriteFrameAfterSteps(shownYawSteps_, xTiles, yTiles);
     index = frame.index;
     uIndex = frame.column;
     vIndex = frame.row;

@@ -85,6 +85,8 @@ private:
 
     CachedComponent<TextMesh> indicatorText_;
     CachedComponent<MeshRenderer> bodySprite_;
+    // The yaw step the sprite fields show, -1 before the first turn.
+    int shownYawSteps_ = -1;
     // What the indicator shows now, so the number is only written when it changes.
     const TextMesh* shownOn_ = nullptr;
     int shownPower_ = 0;

@@ -240,10 +240,16 @@ TEST(BattlefieldConvoy, TheFrameOfADirectionIsTheFrameOfItsExactYaw) {
     for (const float length : {1e-4f, 1.0f, 2500.0f})
         for (const glm::vec2& d : directions) {
             const glm::vec2 v = d * length;
-            const SpriteFrame quick = spriteFrameForDirection(v.x, v.y, 6, 6);
-            const SpriteFrame exact = spriteFrameForYaw(yawOfDirection(v.x, v.y), 6, 6);
-            ASSERT_EQ(quick.index, exact.index) << v.x << ", " << v.y;
-            ASSERT_EQ(quick.offset, exact.offset);
+            const int exact = yawStepsOf(yawOfDirection(v.x, v.y));
+            ASSERT_EQ(yawStepsOfDirection(v.x, v.y), exact) << v.x << ", " << v.y;
+            // The cheap test takes every direction clear of the edges, and never claims a step
+            // the exact yaw is not in.
+            const float within = std::fmod(yawOfDirection(v.x, v.y), 10.0f);
+            if (within > 0.02f && within < 9.98f) {
+                ASSERT_TRUE(directionWithinStep(v.x, v.y, exact)) << v.x << ", " << v.y;
+            }
+            for (const int step : {exact - 1, exact + 1, (exact + 35) % 36, (exact + 1) % 36})
+                ASSERT_FALSE(directionWithinStep(v.x, v.y, step)) << v.x << ", " << v.y << " step " << step;
         }
 }
 

@@ -26,6 +26,14 @@ bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+constexpr glm::quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
+
+// The local turn that gives a world turn under a parent turned by `above`. Under an unturned
+// parent the two are the same; no need to undo anything.
+glm::quat turnUnder(const glm::quat& above, const glm::quat& world) {
+    return above == kNoTurn ? world : glm::inverse(above) * world;
+}
+
 } // namespace
 
 glm::quat Transform::fromEuler(const glm::vec3& degrees) {
@@ -76,12 +84,13 @@ void Transform::setLocalPosition(const glm::vec3& position) {
 
 void Transform::setLocalRotation(const glm::quat& rotation) {
     const glm::quat normalized = glm::normalize(rotation);
-    if (sameBits(normalized, localRotation_)) return;
+    if (!pendingLook_ && sameBits(normalized, localRotation_)) return;
+    pendingLook_.reset();
     localRotation_ = normalized;
     changed();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return toEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const { return toEuler(turn()); }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(fromEuler(degrees)); }
 
 void Transform::setLocalScale(const glm::vec3& scale) {
@@ -92,7 +101,7 @@ void Transform::setLocalScale(const glm::vec3& scale) {
 
 const glm::mat4& Transform::localToWorld() const {
     if (worldDirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(turn());
         local = glm::scale(local, localScale_);
         world_ = parent_ ? parent_->localToWorld() * local : local;
         worldDirty_ = false;
@@ -119,13 +128,11 @@ void Transform::setPosition(const glm::vec3& position) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::rotationUnderParent() const { return glm::normalize(parent_->rotation() * localRotation_); }
+glm::quat Transform::rotationUnderParent() const { return glm::normalize(parent_->rotation() * turn()); }
 
-void Transform::setRotation(const glm::quat& rotation) {
-    const glm::quat above = parent_ ? parent_->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    // Under an unturned parent the local turn is the world turn; no need to undo anything.
-    setLocalRotation(above == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? rotation : glm::inverse(above) * rotation);
-}
+glm::quat Transform::parentTurn() const { return parent_ ? parent_->rotation() : kNoTurn; }
+
+void Transform::setRotation(const glm::quat& rotation) { setLocalRotation(turnUnder(parentTurn(), rotation)); }
 
 void Transform::setPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     setPosition(position);
@@ -153,19 +160,26 @@ void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) { look
 
 void Transform::lookAlong(const glm::vec3& direction, const glm::vec3& worldUp) {
     if (glm::dot(direction, direction) < 1e-12f) return;
-    const glm::vec3 f = glm::normalize(direction);
-    glm::vec3 r = glm::cross(worldUp, f);
+    pendingLook_ = PendingLook{direction, worldUp, parentTurn()};
+    changed();
+}
+
+void Transform::settleLook() const {
+    const PendingLook look = *pendingLook_;
+    pendingLook_.reset();
+    const glm::vec3 f = glm::normalize(look.direction);
+    glm::vec3 r = glm::cross(look.worldUp, f);
     if (glm::dot(r, r) < 1e-12f) r = glm::cross(std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), f);
     r = glm::normalize(r);
     const glm::vec3 u = glm::cross(f, r);
-    setRotation(glm::quat_cast(glm::mat3(r, u, f)));
+    localRotation_ = glm::normalize(turnUnder(look.above, glm::quat_cast(glm::mat3(r, u, f))));
 }
 
 void Transform::rotate(const glm::vec3& axis, float degrees, Space space) {
     if (glm::dot(axis, axis) < 1e-12f) return;
     const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
     if (space == Space::Self)
-        setLocalRotation(localRotation_ * q);
+        setLocalRotation(turn() * q);
     else
         setRotation(q * rotation());
 }
@@ -173,7 +187,7 @@ void Transform::rotate(const glm::vec3& axis, float degrees, Space space) {
 void Transform::rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat q = fromEuler(eulerDegrees);
     if (space == Space::Self)
-        setLocalRotation(localRotation_ * q);
+        setLocalRotation(turn() * q);
     else
         setRotation(q * rotation());
 }

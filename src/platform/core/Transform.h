@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
 
     glm::vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(const glm::vec3& position);
-    glm::quat localRotation() const { return localRotation_; }
+    glm::quat localRotation() const { return turn(); }
     void setLocalRotation(const glm::quat& rotation);
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
@@ -40,7 +41,7 @@ public:
         return positionUnderParent();
     }
     void setPosition(const glm::vec3& position);
-    glm::quat rotation() const { return parent_ ? rotationUnderParent() : localRotation_; }
+    glm::quat rotation() const { return parent_ ? rotationUnderParent() : turn(); }
     void setRotation(const glm::quat& rotation);
     glm::vec3 eulerAngles() const;
     void setEulerAngles(const glm::vec3& degrees);
@@ -57,7 +58,8 @@ public:
 
     // Turns so that forward points at the target, keeping up as close to worldUp as possible.
     void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
-    // The same for a world direction rather than a point.
+    // The same for a world direction rather than a point. The turn is worked out when it is
+    // first read: a heading is often set every step and looked at far less often.
     void lookAlong(const glm::vec3& direction, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
     void rotate(const glm::vec3& axis, float degrees, Space space = Space::Self);
     void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
@@ -90,10 +92,24 @@ private:
     // parent does, any other works out just the last column of its matrix.
     glm::vec3 positionUnderParent() const;
     glm::quat rotationUnderParent() const;
+    glm::quat parentTurn() const;
+    const glm::quat& turn() const {
+        if (pendingLook_) settleLook();
+        return localRotation_;
+    }
+    void settleLook() const;
+
+    // What lookAlong() was asked, with the parent's turn at the time, until it is worked out.
+    struct PendingLook {
+        glm::vec3 direction;
+        glm::vec3 worldUp;
+        glm::quat above;
+    };
 
     Entity& owner_;
     glm::vec3 localPosition_{0.0f};
-    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::optional<PendingLook> pendingLook_;
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -52,6 +52,7 @@ TEST_F(TransformPosition, MatchesTheWholeMatrixToTheBitAfterEveryKindOfChange) {
         [&] { middle->transform().setLocalScale({0.5f, 3.0f, 1.0f}); },
         [&] { leaf->transform().setLocalPosition({2.0f, -1.0f, 0.125f}); },
         [&] { top->transform().lookAt({10.0f, 1.0f, -3.0f}); },
+        [&] { middle->transform().lookAlong({-2.0f, 0.5f, 1.0f}); },
         [&] { leaf->transform().setParent(&top->transform()); },
         [&] { leaf->transform().setParent(&middle->transform(), false); },
     };
@@ -92,6 +93,23 @@ TEST_F(TransformPosition, ReapplyingTheHeldValuesIsNoChange) {
     const unsigned atZero = leaf->transform().version();
     leaf->transform().setLocalPosition({-0.0f, 0.0f, 0.0f});
     EXPECT_NE(leaf->transform().version(), atZero);
+}
+
+TEST_F(TransformPosition, ALookTakesThePoseOfTheMomentItWasAsked) {
+    Transform& turned = leaf->transform();
+    const glm::vec3 along = glm::normalize(glm::vec3(1.0f, 0.2f, -3.0f));
+    turned.lookAlong(along);
+    // The parent turns before anyone reads the look: the leaf turns with it.
+    const glm::quat extra = glm::angleAxis(glm::radians(25.0f), glm::vec3(0, 1, 0));
+    middle->transform().setRotation(extra * middle->transform().rotation());
+    EXPECT_NEAR(glm::distance(turned.forward(), extra * along), 0.0f, 1e-5f);
+
+    // Setting back the turn held before a look undoes the look.
+    const glm::quat held = turned.localRotation();
+    turned.lookAlong({0.0f, 0.0f, 1.0f});
+    turned.setLocalRotation(held);
+    EXPECT_EQ(turned.localRotation(), held);
+    EXPECT_NEAR(glm::distance(turned.forward(), extra * along), 0.0f, 1e-5f);
 }
 
 TEST_F(TransformPosition, ATopLevelMinusZeroReadsAsZeroWhetherTheMatrixIsCachedOrNot) {
