@@ -179,12 +179,13 @@ void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, 
 
     Transform& self = transform();
     const float dt = runtime().time().physicsStep();
-    // Nothing this step does moves the aim point, so it is read once.
+    // Nothing before the move changes either pose, so each is read once.
     const glm::vec3 aimAt = aim->transform().position();
-    const glm::vec3 displacement = directionOrZero(aimAt - self.position()) * dt * speed;
+    const glm::vec3 here = self.position();
+    const glm::vec3 displacement = directionOrZero(aimAt - here) * dt * speed;
     moveDirection = displacement;
     currentHeading = glm::mix(currentHeading, displacement, std::clamp(damping * dt, 0.0f, 1.0f));
-    glm::vec3 position = self.position() + displacement;
+    glm::vec3 position = here + displacement;
     // Held at the travel height; the heading, and so the sprite, does not depend on it.
     if (faceHeading) position.y = _yOffset;
     self.setPosition(position);

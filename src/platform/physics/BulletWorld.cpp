@@ -126,13 +126,24 @@ public:
 
     void step(float seconds) {
         sync();
+        bool anyBody = false;
         for (Presence& p : presences_)
-            if (p.bodyPiece) pushForce(p);
-        world_.stepSimulation(seconds, 0);
-        for (Presence& p : presences_)
-            if (p.bodyPiece) pullMotion(p);
+            if (p.bodyPiece) {
+                pushForce(p);
+                anyBody = true;
+            }
+        if (anyBody) {
+            world_.stepSimulation(seconds, 0);
+            for (Presence& p : presences_)
+                if (p.bodyPiece) pullMotion(p);
+        } else if (contactsHold_) {
+            // Nothing moves by itself and nothing was moved, built or taken away: the touches
+            // are the ones already delivered.
+            return;
+        }
         // Contacts are taken at the poses the step ended with, the ones the game now sees.
         world_.performDiscreteCollisionDetection();
+        contactsHold_ = !anyBody;
         deliverTriggerStarts(dispatcher_, tracker_, runtime_.scene());
     }
 
@@ -201,6 +212,7 @@ private:
     }
 
     void markDirty(Presence& p) {
+        contactsHold_ = false;
         if (!p.dirty) waiting_.push_back(p.entity->id());
         p.dirty = true;
     }
@@ -231,6 +243,7 @@ private:
     }
 
     void teardown(Presence& p) {
+        contactsHold_ = false;
         if (p.bodyPiece) {
             p.spin = toGlm(p.bodyPiece->rigid().getAngularVelocity());
             world_.removeRigidBody(&p.bodyPiece->rigid());
@@ -345,6 +358,7 @@ private:
     }
 
     void placePieces(Presence& p, const btTransform& pose) {
+        contactsHold_ = false;
         for (const auto& piece : p.pieces) {
             piece->object->setWorldTransform(offsetBy(pose, piece->offset));
             world_.updateSingleAabb(piece->object.get());
@@ -430,6 +444,9 @@ private:
     std::vector<Presence> presences_; // by entity id: creation order, so runs repeat
     std::unordered_map<const Component*, std::uint64_t> homes_; // member → entity id
     std::vector<std::uint64_t> waiting_; // entities a ray cast looks at first
+    // Whether the last contact pass still describes the world: no bodies, and nothing joined,
+    // left, moved or rebuilt since.
+    bool contactsHold_ = false;
     std::uint64_t nextMember_ = 1;
     ContactTracker tracker_;
 };
