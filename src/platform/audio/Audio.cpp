@@ -7,7 +7,8 @@
 
 namespace tf {
 
-Audio::Audio(Runtime& runtime, std::unique_ptr<SoundOutput> output) : runtime_(runtime), output_(std::move(output)) {
+Audio::Audio(Runtime& runtime, std::unique_ptr<SoundOutput> output)
+    : runtime_(runtime), output_(std::move(output)), heard_(output_->heard()) {
     output_->setMasterVolume(masterVolume_);
 }
 
@@ -27,7 +28,15 @@ void Audio::beginFrame() {
     const double seconds = paused_ ? 0.0 : runtime_.time().unscaledDeltaTime();
     // Every gap costs each frame a look; closing them costs a pass over the list.
     if (gaps_ * 8 > sources_.size()) closeGaps();
-    AudioSource::advanceAll(sources_, seconds);
+    if (clock_.full()) settleClock();
+    clock_.tick(seconds);
+    AudioSource::advanceAll(sources_, seconds, heard_);
+}
+
+void Audio::settleClock() {
+    for (const AudioSource* source : sources_)
+        if (source) source->catchUpLoops();
+    clock_.forget();
 }
 
 std::size_t Audio::join(AudioSource& source) {
