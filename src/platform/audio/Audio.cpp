@@ -20,8 +20,8 @@ void Audio::setMasterVolume(float volume) {
 void Audio::setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    for (AudioSource* source : sources_)
-        if (source) source->followGlobalPause(paused);
+    for (const Slot& slot : sources_)
+        if (slot.source) slot.source->followGlobalPause(paused);
 }
 
 void Audio::beginFrame() {
@@ -30,31 +30,31 @@ void Audio::beginFrame() {
     if (gaps_ * 8 > sources_.size()) closeGaps();
     if (clock_.full()) settleClock();
     clock_.tick(seconds);
-    AudioSource::advanceAll(sources_, seconds, heard_);
+    AudioSource::advanceAll(*this, seconds);
 }
 
 void Audio::settleClock() {
-    for (const AudioSource* source : sources_)
-        if (source) source->catchUpLoops();
+    for (const Slot& slot : sources_)
+        if (slot.source) slot.source->catchUpLoops();
     clock_.forget();
 }
 
 std::size_t Audio::join(AudioSource& source) {
-    sources_.push_back(&source);
+    sources_.push_back({&source, true});
     return sources_.size() - 1;
 }
 
 void Audio::leave(std::size_t ticket) {
-    sources_[ticket] = nullptr;
+    sources_[ticket] = {nullptr, true};
     ++gaps_;
 }
 
 void Audio::closeGaps() {
     std::size_t n = 0;
-    for (AudioSource* source : sources_)
-        if (source) {
-            source->ticket_ = n;
-            sources_[n++] = source;
+    for (const Slot& slot : sources_)
+        if (slot.source) {
+            slot.source->ticket_ = n;
+            sources_[n++] = slot;
         }
     sources_.resize(n);
     gaps_ = 0;

@@ -49,7 +49,13 @@ private:
     float masterVolume_ = 1.0f;
     bool paused_ = false;
     VoiceId lastVoice_ = 0;
-    std::vector<AudioSource*> sources_; // in the order they joined; none where one left
+    // A source in the order they joined, and whether its frame has work to do; a gap where one
+    // left has none and is always busy, so that a frame's quiet sources cost one look.
+    struct Slot {
+        AudioSource* source;
+        bool busy;
+    };
+    std::vector<Slot> sources_;
     std::size_t gaps_ = 0;
 };
 

@@ -107,7 +107,7 @@ void AudioSource::startVoice(std::shared_ptr<const AudioClip> sound, float volum
     v.heardVolume = heardVolume(v);
     v.length = v.clip->length();
     v.clockFrame = audio_->clock_.now();
-    steady_ = false;
+    makeBusy();
     audio_->output_->start(v.id, {v.clip, static_cast<float>(v.pitch), v.loop, v.heardVolume, audio_->paused()});
     voices_.push_back(std::move(v));
 }
@@ -130,29 +130,30 @@ void AudioSource::leaveAudio() {
     audio_ = nullptr;
 }
 
-void AudioSource::advanceAll(const std::vector<AudioSource*>& sources, double seconds, bool followVolumes) {
-    if (followVolumes)
-        advanceEach<true>(sources, seconds);
+void AudioSource::advanceAll(Audio& audio, double seconds) {
+    if (audio.heard_)
+        advanceEach<true>(audio, seconds);
     else
-        advanceEach<false>(sources, seconds);
+        advanceEach<false>(audio, seconds);
 }
 
 template <bool followVolumes>
-void AudioSource::advanceEach(const std::vector<AudioSource*>& sources, double seconds) {
-    // A source that joins meanwhile moves this same frame, as it comes later in the order.
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        AudioSource* source = sources[i];
-        if (source && !source->quiet<followVolumes>()) source->advanceWithChanges<followVolumes>(seconds);
-    }
+void AudioSource::advanceEach(Audio& audio, double seconds) {
+    // Nothing joins or leaves meanwhile: a source that is switched only stops or starts its
+    // own voices. Nearly every source is quiet, so the look at each is kept to a few loads.
+#pragma GCC unroll 4
+    for (Audio::Slot& slot : audio.sources_)
+        if (slot.busy ? slot.source != nullptr : !slot.source->quiet<followVolumes>())
+            slot.source->advanceWithChanges<followVolumes>(seconds, slot.busy);
 }
 
 template <bool followVolumes>
 bool AudioSource::quiet() const {
-    // Most frames of most sources: ands rather than a branch per test.
-    const bool on = steady_ & enabled() & entity().activeInHierarchy();
     // NaN never equals itself, so a NaN volume takes the long way every frame, as it always did.
-    if constexpr (followVolumes) return on && volume == followedVolume_ && mute == followedMute_;
-    return on;
+    if constexpr (followVolumes)
+        if (volume != followedVolume_ || mute != followedMute_) return false;
+    // One test for both, as neither is likely to fail.
+    return static_cast<unsigned>(enabled()) & static_cast<unsigned>(entity().activeInHierarchy());
 }
 
 template <bool followVolumes>
@@ -173,9 +174,10 @@ bool AudioSource::moveVoices(double seconds) {
     return settled;
 }
 
+// Kept out of the loop over the sources, which then stays small.
 template <bool followVolumes>
-void AudioSource::advanceWithChanges(double seconds) {
-    steady_ = false;
+[[gnu::noinline]] void AudioSource::advanceWithChanges(double seconds, bool& busy) {
+    busy = true;
     if (!isActiveAndEnabled()) {
         if (live_) stop();
         live_ = false;
@@ -183,11 +185,13 @@ void AudioSource::advanceWithChanges(double seconds) {
     }
     const bool switchedOn = !live_;
     live_ = true;
-    steady_ = moveVoices<followVolumes>(seconds);
+    busy = !moveVoices<followVolumes>(seconds);
     followedVolume_ = volume;
     followedMute_ = mute;
     if (switchedOn && playOnAwake) play();
 }
+
+void AudioSource::makeBusy() { audio_->sources_[ticket_].busy = true; }
 
 void AudioSource::catchUp(const Voice& voice) const {
     if (!voice.onClock()) return;

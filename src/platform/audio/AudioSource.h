@@ -76,19 +76,20 @@ private:
     void stopMain();
     float heardVolume(const Voice& voice) const;
     void leaveAudio();
-    // Called by Audio at the start of every frame; followVolumes when its output is heard.
-    static void advanceAll(const std::vector<AudioSource*>& sources, double seconds, bool followVolumes);
+    // Called by Audio at the start of every frame; volumes are followed when its output is heard.
+    static void advanceAll(Audio& audio, double seconds);
     template <bool followVolumes>
-    static void advanceEach(const std::vector<AudioSource*>& sources, double seconds);
+    static void advanceEach(Audio& audio, double seconds);
     void followGlobalPause(bool paused);
-    // Nothing to do this frame: the source stays on, only loops play, and (when heard) the
+    // Nothing to do this frame for a source that is not busy: it stays on and (when heard) the
     // volume and mute still hold what the voices were given.
     template <bool followVolumes>
     bool quiet() const;
-    // The frame of a source that was switched, plays sounds that end, or whose volume or mute
-    // may have been set.
+    // The frame of a busy source, or one that was switched or whose volume or mute may have
+    // been set. Leaves it busy unless only loops play, with heard volumes that are numbers.
     template <bool followVolumes>
-    void advanceWithChanges(double seconds);
+    void advanceWithChanges(double seconds, bool& busy);
+    void makeBusy();
     // Moves every voice off the clock by a frame, ending those that reach their end; with
     // followVolumes, also hands the output changed heard volumes. True when every voice is a
     // loop and every heard volume a number, so that later frames may skip the source.
@@ -106,10 +107,8 @@ private:
     bool left_ = false; // destroyed: never joins again
     bool live_ = false; // active and enabled when last looked at
     std::vector<Voice> voices_;
-    // On at the last frame, every voice a loop, and every voice's heard volume worked out from
-    // the volume and mute below: while the source stays on and the fields still hold them, a
-    // frame has nothing to do. Off when a voice starts.
-    bool steady_ = false;
+    // What the voices' heard volumes were worked out from: while the source is not busy, stays
+    // on, and the fields still hold these, a frame has nothing to do.
     float followedVolume_ = 0.0f;
     bool followedMute_ = false;
 };
