@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/SoundClock.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/core/Service.h"
 
@@ -37,14 +38,24 @@ private:
     std::size_t join(AudioSource& source);
     void leave(std::size_t ticket);
     void closeGaps();
+    // Catches every loop up with the clock before it forgets what it kept.
+    void settleClock();
     VoiceId newVoiceId() { return ++lastVoice_; }
 
     Runtime& runtime_;
     std::unique_ptr<SoundOutput> output_;
+    bool heard_; // the output's, which never changes
+    SoundClock clock_;
     float masterVolume_ = 1.0f;
     bool paused_ = false;
     VoiceId lastVoice_ = 0;
-    std::vector<AudioSource*> sources_; // in the order they joined; none where one left
+    // A source in the order they joined, and whether its frame has work to do; a gap where one
+    // left has none and is always busy, so that a frame's quiet sources cost one look.
+    struct Slot {
+        AudioSource* source;
+        bool busy;
+    };
+    std::vector<Slot> sources_;
     std::size_t gaps_ = 0;
 };
 

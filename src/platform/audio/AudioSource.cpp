@@ -6,13 +6,10 @@
 #include "platform/scene/AssetCodec.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tf {
 
 namespace {
-// Frame times are floats: 30 frames of 1/60 s must end a half-second clip, not 31.
-constexpr double kEndTolerance = 1e-6;
 // Slower would hardly move; faster only squeaks.
 constexpr float kSlowestPitch = 0.05f;
 constexpr float kFastestPitch = 4.0f;
@@ -62,6 +59,7 @@ void AudioSource::stop() {
 void AudioSource::pause() {
     for (Voice& v : voices_)
         if (!v.paused) {
+            catchUp(v);
             v.paused = true;
             audio_->output_->setPaused(v.id, true);
         }
@@ -70,6 +68,7 @@ void AudioSource::pause() {
 void AudioSource::unPause() {
     for (Voice& v : voices_)
         if (v.paused) {
+            catchUp(v);
             v.paused = false;
             audio_->output_->setPaused(v.id, audio_->paused());
         }
@@ -81,7 +80,9 @@ bool AudioSource::isPlaying() const {
 
 float AudioSource::time() const {
     const auto main = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.main; });
-    return main == voices_.end() ? 0.0f : static_cast<float>(main->position);
+    if (main == voices_.end()) return 0.0f;
+    catchUp(*main);
+    return static_cast<float>(main->position);
 }
 
 bool AudioSource::readyToSound() {
@@ -105,7 +106,8 @@ void AudioSource::startVoice(std::shared_ptr<const AudioClip> sound, float volum
     v.main = main;
     v.heardVolume = heardVolume(v);
     v.length = v.clip->length();
-    steady_ = false;
+    v.clockFrame = audio_->clock_.now();
+    makeBusy();
     audio_->output_->start(v.id, {v.clip, static_cast<float>(v.pitch), v.loop, v.heardVolume, audio_->paused()});
     voices_.push_back(std::move(v));
 }
@@ -128,23 +130,43 @@ void AudioSource::leaveAudio() {
     audio_ = nullptr;
 }
 
-void AudioSource::advanceAll(const std::vector<AudioSource*>& sources, double seconds) {
-    // A source that joins meanwhile moves this same frame, as it comes later in the order.
-    for (std::size_t i = 0; i < sources.size(); ++i)
-        if (AudioSource* source = sources[i]) source->advance(seconds);
+void AudioSource::advanceAll(Audio& audio, double seconds) {
+    if (audio.heard_)
+        advanceEach<true>(audio, seconds);
+    else
+        advanceEach<false>(audio, seconds);
+}
+
+template <bool followVolumes>
+void AudioSource::advanceEach(Audio& audio, double seconds) {
+    // Nothing joins or leaves meanwhile: a source that is switched only stops or starts its
+    // own voices. Nearly every source is quiet, so the look at each is kept to a few loads.
+#pragma GCC unroll 4
+    for (Audio::Slot& slot : audio.sources_)
+        if (slot.busy ? slot.source != nullptr : !slot.source->quiet<followVolumes>())
+            slot.source->advanceWithChanges<followVolumes>(seconds, slot.busy);
+}
+
+template <bool followVolumes>
+bool AudioSource::quiet() const {
+    // NaN never equals itself, so a NaN volume takes the long way every frame, as it always did.
+    if constexpr (followVolumes)
+        if (volume != followedVolume_ || mute != followedMute_) return false;
+    // One test for both, as neither is likely to fail.
+    return static_cast<unsigned>(enabled()) & static_cast<unsigned>(entity().activeInHierarchy());
 }
 
 template <bool followVolumes>
 bool AudioSource::moveVoices(double seconds) {
     bool settled = true;
     for (auto v = voices_.begin(); v != voices_.end();) {
-        if (!v->paused) v->position += seconds * v->pitch;
-        if (v->position + kEndTolerance >= v->length) {
-            if (!v->loop || v->length <= 0.0) {
+        if (!v->onClock()) {
+            settled = false;
+            v->position = movedVoice(v->position, seconds * v->pitch, v->paused);
+            if (reachedEnd(v->position, v->length)) {
                 v = endVoice(v);
                 continue;
             }
-            v->position = std::max(0.0, v->position - v->length * std::floor((v->position + kEndTolerance) / v->length));
         }
         if constexpr (followVolumes) settled = followVolume(*v) && settled;
         ++v;
@@ -152,17 +174,10 @@ bool AudioSource::moveVoices(double seconds) {
     return settled;
 }
 
-void AudioSource::advance(double seconds) {
-    // Most frames only move the clock: the source stays on and its volume stays.
-    // NaN never equals itself, so a NaN volume takes the long way every frame, as it always did.
-    if (steady_ && volume == followedVolume_ && mute == followedMute_ && isActiveAndEnabled())
-        moveVoices<false>(seconds);
-    else
-        advanceWithChanges(seconds);
-}
-
-void AudioSource::advanceWithChanges(double seconds) {
-    steady_ = false;
+// Kept out of the loop over the sources, which then stays small.
+template <bool followVolumes>
+[[gnu::noinline]] void AudioSource::advanceWithChanges(double seconds, bool& busy) {
+    busy = true;
     if (!isActiveAndEnabled()) {
         if (live_) stop();
         live_ = false;
@@ -170,10 +185,23 @@ void AudioSource::advanceWithChanges(double seconds) {
     }
     const bool switchedOn = !live_;
     live_ = true;
-    steady_ = moveVoices<true>(seconds);
+    busy = !moveVoices<followVolumes>(seconds);
     followedVolume_ = volume;
     followedMute_ = mute;
     if (switchedOn && playOnAwake) play();
+}
+
+void AudioSource::makeBusy() { audio_->sources_[ticket_].busy = true; }
+
+void AudioSource::catchUp(const Voice& voice) const {
+    if (!voice.onClock()) return;
+    const SoundClock& clock = audio_->clock_;
+    voice.position = clock.caughtUp(voice.position, voice.clockFrame, voice.pitch, voice.paused, voice.length);
+    voice.clockFrame = clock.now();
+}
+
+void AudioSource::catchUpLoops() const {
+    for (const Voice& v : voices_) catchUp(v);
 }
 
 std::vector<AudioSource::Voice>::iterator AudioSource::endVoice(std::vector<Voice>::iterator voice) {

@@ -7,6 +7,7 @@
 #include "platform/scene/TypeRegistry.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,7 +55,10 @@ private:
     struct Voice {
         VoiceId id = 0;
         std::shared_ptr<const AudioClip> clip;
-        double position = 0.0; // seconds into the clip
+        // Seconds into the clip. A loop's place is kept as of clockFrame and caught up from the
+        // shared clock when asked for, so these change in const calls too.
+        mutable double position = 0.0;
+        mutable std::uint64_t clockFrame = 0;
         double pitch = 1.0; // a float's value, kept wide for the clock
         float volumeScale = 1.0f;
         bool loop = false;
@@ -62,6 +66,9 @@ private:
         bool paused = false;
         float heardVolume = 0.0f; // as last given to the output
         double length = 0.0;      // the clip's, in seconds; clips do not change once loaded
+
+        // A loop never ends by itself, so it goes by the shared clock instead of every frame.
+        bool onClock() const { return loop && length > 0.0; }
     };
 
     bool readyToSound();
@@ -69,17 +76,28 @@ private:
     void stopMain();
     float heardVolume(const Voice& voice) const;
     void leaveAudio();
-    // Called by Audio at the start of every frame, and when its global pause changes.
-    static void advanceAll(const std::vector<AudioSource*>& sources, double seconds);
+    // Called by Audio at the start of every frame; volumes are followed when its output is heard.
+    static void advanceAll(Audio& audio, double seconds);
+    template <bool followVolumes>
+    static void advanceEach(Audio& audio, double seconds);
     void followGlobalPause(bool paused);
-    void advance(double seconds);
-    // The frame of a source that was switched, or whose volume or mute may have been set.
-    void advanceWithChanges(double seconds);
-    // Moves every voice by a frame, ending or wrapping those that reach their end; with
-    // followVolumes, also hands the output changed heard volumes. True when every heard volume
-    // is a number, so that later frames may skip the volumes.
+    // Nothing to do this frame for a source that is not busy: it stays on and (when heard) the
+    // volume and mute still hold what the voices were given.
+    template <bool followVolumes>
+    bool quiet() const;
+    // The frame of a busy source, or one that was switched or whose volume or mute may have
+    // been set. Leaves it busy unless only loops play, with heard volumes that are numbers.
+    template <bool followVolumes>
+    void advanceWithChanges(double seconds, bool& busy);
+    void makeBusy();
+    // Moves every voice off the clock by a frame, ending those that reach their end; with
+    // followVolumes, also hands the output changed heard volumes. True when every voice is a
+    // loop and every heard volume a number, so that later frames may skip the source.
     template <bool followVolumes>
     bool moveVoices(double seconds);
+    // Brings a loop's place up to the shared clock.
+    void catchUp(const Voice& voice) const;
+    void catchUpLoops() const;
     std::vector<Voice>::iterator endVoice(std::vector<Voice>::iterator voice);
     // Gives the output the voice's heard volume when it changed; false when it is NaN.
     bool followVolume(Voice& voice);
@@ -89,10 +107,8 @@ private:
     bool left_ = false; // destroyed: never joins again
     bool live_ = false; // active and enabled when last looked at
     std::vector<Voice> voices_;
-    // On at the last frame, and every voice's heard volume worked out from the volume and mute
-    // below: while the source stays on and the fields still hold them, a frame only moves the
-    // clock. Off when a voice starts.
-    bool steady_ = false;
+    // What the voices' heard volumes were worked out from: while the source is not busy, stays
+    // on, and the fields still hold these, a frame has nothing to do.
     float followedVolume_ = 0.0f;
     bool followedMute_ = false;
 };

@@ -12,6 +12,7 @@ public:
     void setPaused(VoiceId, bool) override {}
     void setMasterVolume(float) override {}
     int audibleVoices() const override { return 0; }
+    bool heard() const override { return false; }
 };
 } // namespace
 

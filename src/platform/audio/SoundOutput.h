@@ -32,6 +32,9 @@ public:
     virtual void setMasterVolume(float volume) = 0;          // 0..1, scales the whole mix
     // Voices that are making sound right now: started, not paused, not stopped.
     virtual int audibleVoices() const = 0;
+    // False for an output that is never heard, whatever it is told: the frame need not follow
+    // the voices' volumes for it.
+    virtual bool heard() const { return true; }
 };
 
 // For headless runs and machines without a sound card.

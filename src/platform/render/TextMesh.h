@@ -5,13 +5,17 @@
 #include "platform/scene/FieldCodec.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tf {
 
 template <class Owner>
 class Reflector;
+struct LiveTextMeshes;
 
 enum class TextAnchor { upperLeft, upperCenter, upperRight, middleLeft, middleCenter, middleRight, lowerLeft, lowerCenter, lowerRight };
 enum class TextAlignment { left, center, right };
@@ -22,6 +26,27 @@ enum class TextAlignment { left, center, right };
 // Disabling the component hides the text; `color` is its material colour, alpha included.
 class TextMesh : public Component {
 public:
+    // A font path that counts the times it is set, so that the fonts of many texts can be
+    // watched every frame without comparing paths.
+    class FontPath {
+    public:
+        FontPath(std::string path = {}) : path_(std::move(path)) {}
+        FontPath(const FontPath& other) : path_(other.path_) {}
+        FontPath& operator=(const FontPath& other) { return *this = other.path_; }
+        FontPath& operator=(std::string path) {
+            path_ = std::move(path);
+            ++changes_;
+            return *this;
+        }
+        operator const std::string&() const { return path_; }
+        const std::string& path() const { return path_; }
+        std::uint64_t changes() const { return changes_; }
+
+    private:
+        std::string path_;
+        std::uint64_t changes_ = 0;
+    };
+
     std::string text;
     float characterSize = 1.0f;
     int fontSize = 40; // the glyph resolution; a size of 0 means the font's default of 40
@@ -29,18 +54,46 @@ public:
     TextAlignment alignment = TextAlignment::center;
     float lineSpacing = 1.0f;
     Color color;
-    std::string font = "fonts/DejaVuSans-Bold.ttf";
+    FontPath font{"fonts/DejaVuSans-Bold.ttf"};
 
     static void reflect(Reflector<TextMesh>& r);
+
+    TextMesh() = default;
+    ~TextMesh() override;
+    void onCreate() override;
+    void onDestroy() override;
 
     // World units per glyph pixel of fontSize, from characterSize.
     float worldUnitsPerPixel() const { return characterSize * 0.1f; }
     int effectiveFontSize() const { return fontSize > 0 ? fontSize : 40; }
+
+private:
+    void leaveLive();
+
+    LiveTextMeshes* live_ = nullptr; // from onCreate to onDestroy
+    std::size_t liveIndex_ = 0;
+};
+
+// The texts of a runtime from their onCreate to their onDestroy, in no order: for a service that
+// looks at every text each frame without walking the scene. Each entry holds the count of font
+// changes that service has dealt with.
+struct LiveTextMeshes {
+    struct Entry {
+        TextMesh* text;
+        std::uint64_t fontChangesSeen;
+    };
+    std::vector<Entry> entries;
 };
 
 void registerTextMeshType();
 
 } // namespace tf
+
+template <>
+struct tf::FieldCodec<tf::TextMesh::FontPath> {
+    static void read(const Json& json, TextMesh::FontPath& out, ReadContext& ctx) { out = readString(json, ctx); }
+    static Json write(const TextMesh::FontPath& value) { return value.path(); }
+};
 
 template <>
 struct tf::EnumNames<tf::TextAnchor> {

@@ -111,6 +111,35 @@ TEST_F(AudioSourceTest, LoopsNeverEndAndTheirTimeWraps) {
     EXPECT_FALSE(s.isPlaying());
 }
 
+TEST_F(AudioSourceTest, ALoopAskedRarelyIsWhereALoopAskedEveryFrameIs) {
+    // Loops are caught up only when asked; that must land on the very same place as moving
+    // them every frame, through uneven frames, pauses of either kind, and long runs of frames.
+    speakers({"watched", "unwatched", "fast"});
+    for (const char* name : {"watched", "unwatched", "fast"}) source(name).loop = true;
+    source("fast").pitch = 1.7f;
+    for (const char* name : {"watched", "unwatched", "fast"}) source(name).play();
+    const auto frame = [&](float frameTime) {
+        t.frames(1, frameTime);
+        (void)source("watched").time();
+    };
+    for (int i = 0; i < 150; ++i) frame(0.004f + 0.0003f * static_cast<float>(i % 97));
+    source("watched").pause();
+    source("unwatched").pause();
+    for (int i = 0; i < 20; ++i) frame(kFrame);
+    source("watched").unPause();
+    source("unwatched").unPause();
+    audio().setPaused(true);
+    for (int i = 0; i < 5; ++i) frame(0.03f);
+    audio().setPaused(false);
+    for (int i = 0; i < 3000; ++i) frame(kFrame);
+    const float fastNow = source("fast").time();
+    for (int i = 0; i < 70; ++i) frame(0.01f + 0.0001f * static_cast<float>(i));
+    EXPECT_EQ(source("unwatched").time(), source("watched").time());
+    EXPECT_GT(source("watched").time(), 0.0f);
+    EXPECT_NE(source("fast").time(), fastNow);
+    EXPECT_TRUE(source("unwatched").isPlaying());
+}
+
 TEST_F(AudioSourceTest, GlobalPauseFreezesEverySoundButTimeScaleDoesNot) {
     speakers({"a", "b"});
     source("a").play();

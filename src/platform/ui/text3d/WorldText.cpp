@@ -12,33 +12,51 @@ namespace tf {
 
 WorldText::WorldText(Runtime& runtime)
     : runtime_(runtime), assets_(runtime.service<Assets>()), sprites_(runtime.service<WorldSprites>()),
-      defaultFont_(assets_) {}
+      defaultFont_(assets_), texts_(runtime.shared<LiveTextMeshes>()) {}
 
 const Font* WorldText::fontOf(const TextMesh& text) const {
     const std::string& path = text.font;
     if (isLastFont(path)) return lastFont_;
     lastFontPath_ = path;
     lastFontKnown_ = true;
-    lastFont_ = nullptr;
-    if (unreadable_.contains(path)) return nullptr;
-    try {
-        lastFont_ = path.empty() ? &defaultFont_.get() : assets_.load<Font>(path).get();
-    } catch (const LoadError& e) {
-        unreadable_.insert(path);
-        runtime_.log().error(std::string("3D text \"") + text.entity().name() + "\": " + e.what());
-    }
+    // Loaded fonts stay with the assets, so a path is looked up once.
+    const auto [known, fresh] = fonts_.try_emplace(path, nullptr);
+    if (fresh) try {
+            known->second = path.empty() ? &defaultFont_.get() : assets_.load<Font>(path).get();
+        } catch (const LoadError& e) {
+            runtime_.log().error(std::string("3D text \"") + text.entity().name() + "\": " + e.what());
+        }
+    lastFont_ = known->second;
     return lastFont_;
 }
 
 bool WorldText::shown(const TextMesh& text) { return text.enabled() && !text.text.empty(); }
 
 void WorldText::endFrame() {
-    // Fonts are loaded now so a missing one is reported even when nothing draws. Texts mostly
-    // share one font, so the cheap question whether it is the last one looked up comes first.
-    runtime_.scene().forEachObjectOfType<TextMesh>([this](const TextMesh& text) {
-        if (!isLastFont(text.font) && shown(text)) fontOf(text);
-    });
+    // Fonts are loaded now so a missing one is reported even when nothing draws. Only a frame
+    // that shows a new font walks the scene, so that fonts load and are reported in its order.
+    // Texts mostly share one font, so the cheap question whether it is the last one looked up
+    // comes first.
+    if (newFontShown())
+        runtime_.scene().forEachObjectOfType<TextMesh>([this](const TextMesh& text) {
+            if (!isLastFont(text.font) && shown(text)) fontOf(text);
+        });
     sprites_.addDeferred(*this);
+}
+
+bool WorldText::newFontShown() {
+    bool any = false;
+    for (LiveTextMeshes::Entry& entry : texts_.entries) {
+        const TextMesh& text = *entry.text;
+        if (text.font.changes() == entry.fontChangesSeen) continue;
+        // A text that is not shown yet is looked at again each frame until it is.
+        if (!shown(text) || !text.entity().activeInHierarchy()) continue;
+        if (isLastFont(text.font) || fonts_.contains(text.font))
+            entry.fontChangesSeen = text.font.changes();
+        else
+            any = true;
+    }
+    return any;
 }
 
 void WorldText::makeBatches(std::vector<WorldBatch>& out) const {

@@ -4,8 +4,8 @@
 #include "platform/render/WorldSprites.h"
 #include "platform/ui/text/DefaultFont.h"
 
-#include <set>
 #include <string>
+#include <unordered_map>
 
 namespace tf {
 
@@ -13,6 +13,7 @@ class Assets;
 class Font;
 class Runtime;
 class TextMesh;
+struct LiveTextMeshes;
 
 // Turns every shown TextMesh into glyph quads in WorldSprites, headless runs included. It works
 // at the end of the frame, once everything has moved and before any service draws: the renderer
@@ -32,12 +33,17 @@ private:
     const Font* fontOf(const TextMesh& text) const;
     bool isLastFont(const std::string& path) const { return lastFontKnown_ && path == lastFontPath_; }
     static bool shown(const TextMesh& text);
+    // Whether a text shows a font never looked up. Texts whose font was looked up since it last
+    // changed are passed over by a count, so a frame where no font changes costs little.
+    bool newFontShown();
 
     Runtime& runtime_;
     Assets& assets_;
     WorldSprites& sprites_;
     DefaultFont defaultFont_;
-    mutable std::set<std::string> unreadable_;
+    LiveTextMeshes& texts_;
+    // Every path looked up, with its font or none when it cannot be read.
+    mutable std::unordered_map<std::string, const Font*> fonts_;
     // Most texts share one font; the last path asked about, and its font or none.
     mutable std::string lastFontPath_;
     mutable const Font* lastFont_ = nullptr;
