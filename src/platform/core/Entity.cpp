@@ -19,14 +19,14 @@ EntityHandle Entity::handle() const {
 
 void Entity::setName(std::string name) {
     if (name == name_) return;
-    std::string old = std::exchange(name_, std::move(name));
-    if (inScene()) runtime_.scene().renamed(*this, old);
+    name_ = std::move(name);
+    if (inScene()) runtime_.scene().renamed(*this);
 }
 
 void Entity::setTag(std::string tag) {
     if (tag == tag_) return;
-    std::string old = std::exchange(tag_, std::move(tag));
-    if (inScene()) runtime_.scene().retagged(*this, old);
+    tag_ = std::move(tag);
+    if (inScene()) runtime_.scene().retagged(*this);
 }
 
 void Entity::setActive(bool active) {

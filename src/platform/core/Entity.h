@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/EntityHandle.h"
+#include "platform/core/EntityIndex.h"
 #include "platform/core/Transform.h"
 
 #include <cstdint>
@@ -109,6 +110,8 @@ private:
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
     std::size_t listIndex_ = 0;
+    EntityIndex::Place namePlace_;
+    EntityIndex::Place tagPlace_;
 };
 
 template <class T>

@@ -8,7 +8,8 @@
 
 namespace tf {
 
-Scene::Scene(Runtime& runtime) : runtime_(runtime) {}
+Scene::Scene(Runtime& runtime)
+    : runtime_(runtime), byTag_(&Entity::tag_, &Entity::tagPlace_), byName_(&Entity::name_, &Entity::namePlace_) {}
 
 Scene::~Scene() {
     // Components may look at other entities in their destructors; keep every entity alive
@@ -60,18 +61,13 @@ void Scene::registerEntity(std::unique_ptr<Entity> owned) {
     e.listIndex_ = entityList_.size();
     entityList_.push_back(&e);
     ++entityCount_;
-    byTag_.add(e.tag_, e);
-    byName_.add(e.name_, e);
+    byTag_.add(e);
+    byName_.add(e);
     for (auto& c : e.components_) registerComponent(*c);
 }
 
 void Scene::registerComponent(Component& c) {
     c.serial_ = nextComponentSerial_++;
-    for (std::size_t pass = 0; pass < kFramePassCount; ++pass) {
-        if (!(c.passes_ & passBit(static_cast<FramePass>(pass)))) continue;
-        c.passIndex_[pass] = passLists_[pass].size();
-        passLists_[pass].push_back(&c);
-    }
     // Serials only grow, so appending keeps the list in creation order.
     std::vector<Component*>& sameType = typeList(typeid(c)).components;
     c.typeIndex_ = sameType.size();
@@ -84,6 +80,50 @@ Scene::TypeList& Scene::typeList(const std::type_info& type) {
     TypeList& list = byType_[type];
     byTypeInfo_.emplace(&type, &list);
     return list;
+}
+
+void Scene::place(Component& c) {
+    for (std::size_t pass = 0; pass < kFramePassCount; ++pass)
+        if (c.passes_ & passBit(static_cast<FramePass>(pass))) placeInside(passLists_[pass], pass, c);
+}
+
+void Scene::placeInside(PassList& list, std::size_t pass, Component& c) {
+    // Components mostly start in the order they were made, so they mostly go last.
+    if (c.serial_ > list.lastSerial) {
+        list.lastSerial = c.serial_;
+        c.passIndex_[pass] = list.owners.size();
+        list.owners.push_back(&c);
+        list.runnable.push_back(&c);
+        return;
+    }
+    closeUp(list, pass);
+    const auto at = std::lower_bound(list.owners.begin(), list.owners.end(), c.serial_,
+                                     [](const Component* o, std::uint64_t serial) { return o->serial_ < serial; });
+    const auto index = static_cast<std::size_t>(at - list.owners.begin());
+    list.owners.insert(at, &c);
+    list.runnable.insert(list.runnable.begin() + static_cast<std::ptrdiff_t>(index), &c);
+    for (std::size_t i = index; i < list.owners.size(); ++i) list.owners[i]->passIndex_[pass] = i;
+}
+
+void Scene::setRunnable(Component& c, bool runnable) {
+    for (std::size_t pass = 0; pass < kFramePassCount; ++pass)
+        if (c.passes_ & passBit(static_cast<FramePass>(pass)))
+            passLists_[pass].runnable[c.passIndex_[pass]] = runnable ? &c : nullptr;
+}
+
+void Scene::closeUp(PassList& list, std::size_t pass) {
+    if (list.gone == 0 || list.running > 0) return;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < list.owners.size(); ++i) {
+        Component* c = list.owners[i];
+        if (!c) continue;
+        c->passIndex_[pass] = n;
+        list.runnable[n] = list.runnable[i];
+        list.owners[n++] = c;
+    }
+    list.owners.resize(n);
+    list.runnable.resize(n);
+    list.gone = 0;
 }
 
 void Scene::attached(Component& component) {
@@ -111,14 +151,14 @@ std::vector<Entity*> Scene::entities() const {
     return all;
 }
 
-void Scene::renamed(Entity& e, const std::string& oldName) {
-    byName_.remove(oldName, e);
-    byName_.add(e.name_, e);
+void Scene::renamed(Entity& e) {
+    byName_.remove(e);
+    byName_.add(e);
 }
 
-void Scene::retagged(Entity& e, const std::string& oldTag) {
-    byTag_.remove(oldTag, e);
-    byTag_.add(e.tag_, e);
+void Scene::retagged(Entity& e) {
+    byTag_.remove(e);
+    byTag_.add(e);
 }
 
 void Scene::activationChanged(Entity& e) {
@@ -138,10 +178,13 @@ void Scene::refreshActive(Entity& e, bool parentActive, std::vector<Entity*>& aw
         awakened.push_back(&e);
     else
         for (auto& c : e.components_) runtime_.routines().stopAll(*c);
+    for (auto& c : e.components_)
+        if (c->started_) setRunnable(*c, now && c->enabled_);
     for (Transform* child : e.transform_.children()) refreshActive(child->entity(), now, awakened);
 }
 
 void Scene::componentEnabled(Component& c) {
+    if (c.started_) setRunnable(c, c.enabled_ && c.entity_->activeInHierarchy());
     if (c.enabled_) tryCreate(c);
 }
 
@@ -155,18 +198,26 @@ void Scene::destroy(Entity& e, double delaySeconds) {
     destroyQueue_.push_back(e.handle());
 }
 
-template <class Fn>
-void Scene::forEachRunnable(FramePass pass, Fn&& fn) {
-    // Components added during the pass have not started, so the size taken here is enough.
-    const std::vector<Component*>& list = passLists_[static_cast<std::size_t>(pass)];
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && runnable(*c)) fn(*c);
-    }
+template <void (Component::*Hook)()>
+void Scene::runPass(FramePass pass) {
+    PassList& list = passLists_[static_cast<std::size_t>(pass)];
+    // Hooks may disable, enable, (de)activate and destroy, which only rewrites entries; starts
+    // and closing up, which move them, never happen inside a pass.
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(c) { ++count; }
+        ~Running() { --count; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running(list.running);
+    Component* const* const runnable = list.runnable.data();
+    const std::size_t count = list.runnable.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = runnable[i]) (c->*Hook)();
 }
 
 void Scene::runStarts() {
+    if (pendingStart_.empty()) return;
     std::vector<Component*> batch;
     batch.swap(pendingStart_);
     std::vector<Component*> waiting;
@@ -174,6 +225,7 @@ void Scene::runStarts() {
         if (!c) continue;
         if (c->enabled_ && c->entity_->activeInHierarchy()) {
             c->started_ = true;
+            place(*c);
             c->onStart();
         } else {
             waiting.push_back(c); // starts once it is active and enabled again
@@ -184,18 +236,10 @@ void Scene::runStarts() {
     pendingStart_.swap(waiting);
 }
 
-void Scene::runPhysicsSteps() {
-    forEachRunnable(FramePass::physicsStep, [](Component& c) { c.onPhysicsStep(); });
-}
-void Scene::runUpdates() {
-    forEachRunnable(FramePass::update, [](Component& c) { c.onUpdate(); });
-}
-void Scene::runLateUpdates() {
-    forEachRunnable(FramePass::lateUpdate, [](Component& c) { c.onLateUpdate(); });
-}
-void Scene::runInterface() {
-    forEachRunnable(FramePass::interface, [](Component& c) { c.onInterface(); });
-}
+void Scene::runPhysicsSteps() { runPass<&Component::onPhysicsStep>(FramePass::physicsStep); }
+void Scene::runUpdates() { runPass<&Component::onUpdate>(FramePass::update); }
+void Scene::runLateUpdates() { runPass<&Component::onLateUpdate>(FramePass::lateUpdate); }
+void Scene::runInterface() { runPass<&Component::onInterface>(FramePass::interface); }
 
 void Scene::runTrigger(Entity& e, Entity& other) {
     for (std::size_t i = 0; i < e.components_.size(); ++i)
@@ -256,16 +300,22 @@ void Scene::destroyNow(Entity& root) {
 void Scene::unregister(Entity& e) {
     for (auto& c : e.components_) {
         runtime_.routines().stopAll(*c); // routines started by onDestroy end too
-        for (std::size_t pass = 0; pass < kFramePassCount; ++pass)
-            if (c->passes_ & passBit(static_cast<FramePass>(pass))) passLists_[pass][c->passIndex_[pass]] = nullptr;
+        if (c->started_)
+            for (std::size_t pass = 0; pass < kFramePassCount; ++pass) {
+                if (!(c->passes_ & passBit(static_cast<FramePass>(pass)))) continue;
+                PassList& list = passLists_[pass];
+                list.runnable[c->passIndex_[pass]] = nullptr;
+                list.owners[c->passIndex_[pass]] = nullptr;
+                ++list.gone;
+            }
         TypeList& sameType = typeList(typeid(*c));
         sameType.components[c->typeIndex_] = nullptr;
         if (!sameType.holes) typeListsWithHoles_.push_back(&sameType);
         sameType.holes = true;
         if (!c->started_) std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
     }
-    byTag_.remove(e.tag_, e);
-    byName_.remove(e.name_, e);
+    byTag_.remove(e);
+    byName_.remove(e);
     entityList_[e.listIndex_] = nullptr;
     ++holes_;
     --entityCount_;
@@ -278,6 +328,8 @@ void Scene::unregister(Entity& e) {
 
 void Scene::compact() {
     // Every walk skips holes, so closing them can wait until they are a fair share of the lists.
+    for (std::size_t pass = 0; pass < kFramePassCount; ++pass)
+        if (passLists_[pass].gone * 4 >= passLists_[pass].owners.size()) closeUp(passLists_[pass], pass);
     if (holes_ == 0 || holes_ * 4 < entityList_.size()) return;
     holes_ = 0;
     std::size_t n = 0;
@@ -298,16 +350,6 @@ void Scene::compact() {
         sameType->holes = false;
     }
     typeListsWithHoles_.clear();
-    for (std::size_t pass = 0; pass < kFramePassCount; ++pass) {
-        std::vector<Component*>& list = passLists_[pass];
-        n = 0;
-        for (Component* c : list)
-            if (c) {
-                c->passIndex_[pass] = n;
-                list[n++] = c;
-            }
-        list.resize(n);
-    }
     std::erase(pendingStart_, nullptr);
 }
 

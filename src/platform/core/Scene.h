@@ -85,8 +85,8 @@ public:
 
     // Called by entities and components when something indexed changes.
     void attached(Component& component);
-    void renamed(Entity& entity, const std::string& oldName);
-    void retagged(Entity& entity, const std::string& oldTag);
+    void renamed(Entity& entity);
+    void retagged(Entity& entity);
     void activationChanged(Entity& entity);
     void componentEnabled(Component& component);
 
@@ -96,6 +96,16 @@ private:
         std::uint64_t sequence;
         EntityHandle handle;
         bool operator>(const DelayedDestroy& o) const { return time != o.time ? time > o.time : sequence > o.sequence; }
+    };
+    // The started components of one pass, in creation order. A component keeps its place from its
+    // start until it is destroyed; `runnable` holds it only while it can run (enabled, entity
+    // active), so a pass tests one pointer and nothing moves while a pass runs.
+    struct PassList {
+        std::vector<Component*> runnable;
+        std::vector<Component*> owners; // null where a component was destroyed
+        std::uint64_t lastSerial = 0;   // the newest component ever placed
+        std::size_t gone = 0;
+        int running = 0; // passes under way over this list: no closing up until they end
     };
     // The components of one type in creation order, with holes.
     struct TypeList {
@@ -109,12 +119,16 @@ private:
     void registerComponent(Component& component);
     TypeList& typeList(const std::type_info& type);
     void tryCreate(Component& component);
+    void place(Component& component);
+    void placeInside(PassList& list, std::size_t pass, Component& component);
+    void setRunnable(Component& component, bool runnable);
+    static void closeUp(PassList& list, std::size_t pass);
     void refreshActive(Entity& entity, bool parentActive, std::vector<Entity*>& awakened);
     void destroyNow(Entity& entity);
     void unregister(Entity& entity);
     void compact();
-    template <class Fn>
-    void forEachRunnable(FramePass pass, Fn&& fn);
+    template <void (Component::*Hook)()>
+    void runPass(FramePass pass);
 
     Runtime& runtime_;
     EntitySlots slots_;
@@ -123,8 +137,8 @@ private:
     std::uint64_t nextComponentSerial_ = 1;
     std::size_t entityCount_ = 0;
     std::vector<Entity*> entityList_; // creation order, with holes where entities went
-    // Per pass, the components whose type has that hook; creation order, with holes.
-    std::array<std::vector<Component*>, kFramePassCount> passLists_;
+    // Per pass, the started components whose type has that hook.
+    std::array<PassList, kFramePassCount> passLists_;
     std::size_t holes_ = 0; // entities gone since the lists were last closed up
     std::vector<Component*> pendingStart_;
     EntityIndex byTag_;

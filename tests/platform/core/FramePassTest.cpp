@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace tf::test {
@@ -30,6 +31,15 @@ public:
 class InheritsStep : public StepOnly {};
 class PrivateInterface : public Noter {
     void onInterface() override { note("interface"); }
+};
+// Runs its act once, on its next update.
+class Switcher : public Noter {
+public:
+    std::function<void()> act;
+    void onUpdate() override {
+        note("update");
+        if (act) std::exchange(act, nullptr)();
+    }
 };
 class NoFrameHooks : public Noter {
 public:
@@ -75,6 +85,10 @@ protected:
         t.frames(1); // starts
         events().clear();
         t.frames(1, 0.02f); // exactly one physics step
+    }
+    void nextFrameHeard() {
+        events().clear();
+        t.frames(1, 0.02f);
     }
 };
 
@@ -123,6 +137,44 @@ TEST_F(FramePassRun, GoneAndSwitchedOffComponentsAreSkippedBeforeAndAfterTheList
     oneFrameHeard();
     EXPECT_EQ(events(), (std::vector<std::string>{"u4:update", "u11:update", "late:update"}));
     EXPECT_EQ(t->scene().findObjectsOfType<UpdateOnly>().size(), 3u);
+}
+
+TEST_F(FramePassRun, SwitchesDuringAPassCountFromTheComponentsStillAheadAndLateStartersKeepTheirPlace) {
+    t.loadInline(Json{{"entities", Json::array()}});
+    Switcher& a = add<Switcher>("a");
+    // Made on an inactive entity, so it is created and started only once that wakes up.
+    Entity& sleeper = t->scene().createEntity("b");
+    sleeper.setActive(false);
+    sleeper.addComponent<UpdateOnly>().name = "b";
+    UpdateOnly& c = add<UpdateOnly>("c");
+    UpdateOnly& d = add<UpdateOnly>("d");
+    Switcher& e = add<Switcher>("e");
+    oneFrameHeard();
+    EXPECT_EQ(events(), (std::vector<std::string>{"a:update", "c:update", "d:update", "e:update"}));
+
+    d.setEnabled(false);
+    a.act = [&] {
+        c.setEnabled(false);
+        d.setEnabled(true);
+        sleeper.setActive(true);
+    };
+    // Switched off and on again behind the pass: no second turn this frame.
+    e.act = [&] {
+        a.setEnabled(false);
+        a.setEnabled(true);
+        a.entity().setActive(false);
+        a.entity().setActive(true);
+    };
+    nextFrameHeard();
+    EXPECT_EQ(events(), (std::vector<std::string>{"a:update", "d:update", "e:update"}));
+    nextFrameHeard();
+    EXPECT_EQ(events(), (std::vector<std::string>{"a:update", "b:update", "d:update", "e:update"}));
+
+    // The late starter leaves again with its entity, and the rest keep going in order.
+    sleeper.destroy();
+    c.setEnabled(true);
+    oneFrameHeard();
+    EXPECT_EQ(events(), (std::vector<std::string>{"a:update", "c:update", "d:update", "e:update"}));
 }
 
 } // namespace

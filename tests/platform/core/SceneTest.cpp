@@ -63,6 +63,41 @@ TEST(Scene, SameNamedEntitiesStayInCreationOrderThroughDestroysAndRenames) {
     EXPECT_EQ(scene.findAll("Convoy").back()->tag(), "new");
 }
 
+TEST(Scene, LookedUpEntitiesLeaveTheirListsWhereverTheySit) {
+    TestRuntime t;
+    Scene& scene = t->scene();
+    std::vector<Entity*> made;
+    const auto tagsOf = [&](std::string_view name) {
+        std::vector<std::string> tags;
+        for (const Entity* e : scene.findAll(name)) tags.push_back(e->tag());
+        return tags;
+    };
+    for (int i = 0; i < 8; ++i) {
+        made.push_back(&scene.createEntity("Convoy"));
+        made.back()->setTag(std::to_string(i));
+    }
+    ASSERT_EQ(tagsOf("Convoy").size(), 8u);
+    // Back in among the others, moving the later ones along; then some of those go.
+    made[2]->setName("Other");
+    made[2]->setName("Convoy");
+    EXPECT_EQ(tagsOf("Convoy"), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7"}));
+    made[3]->destroy();
+    made[5]->destroy();
+    scene.createEntity("Convoy").destroy(); // gone before any lookup sees it
+    t.frames(1);
+    EXPECT_EQ(tagsOf("Convoy"), (std::vector<std::string>{"0", "1", "2", "4", "6", "7"}));
+    for (int i : {0, 1, 2, 4, 6}) made[static_cast<std::size_t>(i)]->destroy();
+    t.frames(1);
+    EXPECT_EQ(tagsOf("Convoy"), (std::vector<std::string>{"7"}));
+    EXPECT_EQ(scene.findWithTag("7"), made[7]);
+    made[7]->destroy();
+    t.frames(1);
+    EXPECT_EQ(scene.find("Convoy"), nullptr);
+    EXPECT_EQ(scene.findWithTag("7"), nullptr);
+    scene.createEntity("Convoy").setTag("again");
+    EXPECT_EQ(tagsOf("Convoy"), (std::vector<std::string>{"again"}));
+}
+
 TEST(Scene, DestroyIsDeferredAndHandlesGoStale) {
     TestRuntime t;
     t.loadInline(Json::parse(R"({"entities": [
