@@ -69,14 +69,20 @@ int yawStepsOfDirection(float x, float z) {
     return yawStepsOf(yawOfDirection(x, z));
 }
 
-bool directionWithinStep(float x, float z, int steps) {
+bool headingWithinStep(const glm::vec3& heading, int steps) {
     if (steps < 0 || steps >= kSteps) return false;
+    // Squared lengths and sines throughout: no root on the path taken by nearly every step.
+    const float ground = heading.x * heading.x + heading.z * heading.z;
+    // Within 45 degrees of level, so far from straight up or down, and not too short to turn to.
+    if (!(ground > 1e-12f) || heading.y * heading.y > ground) return false;
     const glm::vec2& from = kStepEdges[static_cast<std::size_t>(steps)];
     const glm::vec2& to = kStepEdges[static_cast<std::size_t>(steps) + 1];
-    // Sines of the angles past the first edge and short of the second, times the length: both
-    // clear of the margin means inside, as a step is far less than half a turn.
-    const float margin = kEdgeSine * std::sqrt(x * x + z * z);
-    return x * from.y - z * from.x > margin && to.x * z - to.y * x > margin;
+    // Sines of the angles past the first edge and short of the second, times the ground length:
+    // both clear of the margin means inside, as a step is far less than half a turn.
+    const float past = heading.x * from.y - heading.z * from.x;
+    const float before = to.x * heading.z - to.y * heading.x;
+    const float margin = kEdgeSine * kEdgeSine * ground;
+    return past > 0.0f && before > 0.0f && past * past > margin && before * before > margin;
 }
 
 SpriteFrame spriteFrameAt(int index, int columns, int rows) {

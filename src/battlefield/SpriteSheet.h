@@ -25,9 +25,9 @@ SpriteFrame spriteFrameAfterSteps(int steps, int columns, int rows);
 // latter worked out from a quick arc tangent, falling back on the exact one near a step edge.
 int yawStepsOfDirection(float x, float z);
 int yawStepsOf(float yawDegrees);
-// Whether the yaw of (x, z) lies inside step `steps`, clear of its edges; a turn that stays
-// inside shows the same frame, and this costs two cross products rather than an arc tangent.
-// False near an edge, where only the yaw itself can tell.
-bool directionWithinStep(float x, float z, int steps);
+// Whether a heading within 45 degrees of level has its yaw inside step `steps`, clear of the
+// step's edges; a turn that stays inside shows the same frame, and this costs two cross
+// products rather than an arc tangent. False near an edge, where only the yaw itself can tell.
+bool headingWithinStep(const glm::vec3& heading, int steps);
 
 } // namespace tf

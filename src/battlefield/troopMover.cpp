@@ -206,12 +206,11 @@ void troopMover::turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTi
     Transform& turned = dummy->transform();
     const glm::vec3 facing = convoyPosition + currentHeading - turned.position();
     turned.lookAlong(facing);
-    const bool level = hasGroundYaw(facing);
     // Most steps turn the heading by a hair and leave the frame as it is.
-    if (level && directionWithinStep(facing.x, facing.z, shownYawSteps_)) return;
+    if (headingWithinStep(facing, shownYawSteps_)) return;
     // The frame is worked out from the direction, as reading the turn back costs a matrix
     // decomposition; only a heading without a yaw of its own needs the turn.
-    shownYawSteps_ = level ? yawStepsOfDirection(facing.x, facing.z) : yawStepsOf(turned.eulerAngles().y);
+    shownYawSteps_ = hasGroundYaw(facing) ? yawStepsOfDirection(facing.x, facing.z) : yawStepsOf(turned.eulerAngles().y);
     const SpriteFrame frame = spriteFrameAfterSteps(shownYawSteps_, xTiles, yTiles);
     index = frame.index;
     uIndex = frame.column;

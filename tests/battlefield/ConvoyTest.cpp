@@ -246,11 +246,20 @@ TEST(BattlefieldConvoy, TheFrameOfADirectionIsTheFrameOfItsExactYaw) {
             // the exact yaw is not in.
             const float within = std::fmod(yawOfDirection(v.x, v.y), 10.0f);
             if (within > 0.02f && within < 9.98f) {
-                ASSERT_TRUE(directionWithinStep(v.x, v.y, exact)) << v.x << ", " << v.y;
+                ASSERT_TRUE(headingWithinStep({v.x, 0.0f, v.y}, exact)) << v.x << ", " << v.y;
             }
             for (const int step : {exact - 1, exact + 1, (exact + 35) % 36, (exact + 1) % 36})
-                ASSERT_FALSE(directionWithinStep(v.x, v.y, step)) << v.x << ", " << v.y << " step " << step;
+                ASSERT_FALSE(headingWithinStep({v.x, 0.0f, v.y}, step)) << v.x << ", " << v.y << " step " << step;
         }
+}
+
+TEST(BattlefieldConvoy, AHeadingFarFromLevelOrTooShortIsLeftToTheExactRule) {
+    // Inside step 4 (40 to 50 degrees) on the ground, but too steep, or too short, to decide cheaply.
+    const glm::vec3 ground(0.7f, 0.0f, 0.7f);
+    EXPECT_TRUE(headingWithinStep(ground, 4));
+    EXPECT_FALSE(headingWithinStep(ground + glm::vec3(0.0f, 1.0f, 0.0f), 4));
+    EXPECT_FALSE(headingWithinStep(ground * 1e-7f, 4));
+    EXPECT_FALSE(headingWithinStep(ground, -1)); // nothing shown yet
 }
 
 TEST(BattlefieldConvoy, AMovingConvoyShowsTheFrameOfItsHeading) {
