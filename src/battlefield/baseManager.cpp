@@ -12,7 +12,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace tf {
@@ -91,34 +93,37 @@ void baseManager::onStart() {
 }
 
 void baseManager::onUpdate() {
-    manageBaseSizeBasedOnCapacity();
+    // Nothing a frame step does takes the counter or the renderer away, so each is looked up once.
+    TextMesh* counter = counterText();
+    Entity* counterEntity = counter ? &counter->entity() : populationCounter.get();
+    if (!sizeSettled(counterEntity)) resize(counterEntity);
+    Material* look = ownLook();
     switch (baseAlliance) {
     case baseSide::neutral:
-        if (TextMesh* counter = counterText())
-            counter->text = std::to_string(baseCurrentPopulation);
-        manageHighlight();
+        if (counter) garrisonText_.show(*counter, baseCurrentPopulation);
+        if (look) showHighlight(*look);
         break;
     case baseSide::captured:
         increaseBasePopulation();
-        updatePopulation();
-        updateSelectionStatus();
-        manageHighlight();
+        showGarrison(counter);
+        showSelection(look);
+        if (look) showHighlight(*look);
         if (canCreateTroops) manageTroops();
         break;
     case baseSide::enemy:
     case baseSide::outlander:
         increaseBasePopulation();
-        updatePopulation();
-        manageHighlight();
+        showGarrison(counter);
+        if (look) showHighlight(*look);
         break;
     }
 }
 
 void baseManager::increaseBasePopulation() {
-    if (baseAlliance == baseSide::neutral || baseCurrentPopulation >= baseCapacity ||
-        runtime().shared<gameManager>().GameIsFinished)
-        return;
-    breedFactor += baseProductionSpeed * runtime().time().deltaTime();
+    if (baseAlliance == baseSide::neutral || baseCurrentPopulation >= baseCapacity) return;
+    if (!gameIsFinished_) gameIsFinished_ = &runtime().shared<gameManager>().GameIsFinished;
+    if (*gameIsFinished_) return;
+    breedFactor += baseProductionSpeed * entity().runtime().time().deltaTime();
     // The overshoot is dropped: at most one unit a frame, a little under one a second at speed 1.
     if (breedFactor > 1.0f) {
         breedFactor = 0.0f;
@@ -126,37 +131,78 @@ void baseManager::increaseBasePopulation() {
     }
 }
 
-void baseManager::showCounter(bool shown, bool withGarrison) {
-    TextMesh* counter = counterText();
+void baseManager::showCounter(TextMesh* counter, bool shown) {
     if (!counter) return;
-    counter->setEnabled(shown);
-    if (withGarrison) counter->text = std::to_string(baseCurrentPopulation);
+    if (counter->enabled() != shown) counter->setEnabled(shown);
+    if (shown) garrisonText_.show(*counter, baseCurrentPopulation);
 }
 
-void baseManager::updatePopulation() {
+void baseManager::updatePopulation() { showGarrison(counterText()); }
+
+void baseManager::showGarrison(TextMesh* counter) {
     if (baseCurrentPopulation < 0) baseCurrentPopulation = 1;
     if (showPopulationAfterAttack) {
-        showCounter(true, true);
+        showCounter(counter, true);
         if (showPopulationAfterAttackFlag) deactiveShowingUnitsInsideBaseAfterAttack();
+    } else if (baseAlliance == baseSide::neutral || baseAlliance == baseSide::captured) {
+        // The player always sees its own garrisons and the neutral ones. The counter is hidden
+        // and shown again, which only a counter not yet made can tell: showing is what makes it.
+        if (!counter || !counter->enabled() || !counter->hasStarted()) showCounter(counter, false);
+        showCounter(counter, true);
     } else {
-        showCounter(false, false);
+        showCounter(counter, false);
     }
-    // The player always sees its own garrisons and the neutral ones.
-    if (baseAlliance == baseSide::neutral || baseAlliance == baseSide::captured) showCounter(true, true);
+}
+
+namespace {
+
+// A transform told the scale it has already does nothing, so the call is left out.
+bool sameScale(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void setScale(Transform& transform, const glm::vec3& scale) {
+    if (!sameScale(transform.localScale(), scale)) transform.setLocalScale(scale);
+}
+
+const SizeBand* bandOf(int capacity) {
+    if (capacity < 1) return nullptr;
+    for (const SizeBand& band : kSizeBands)
+        if (capacity <= band.highestCapacity) return &band;
+    return nullptr;
+}
+
+} // namespace
+
+bool baseManager::sizeSettled(const Entity* counter) const {
+    return sized_.settled && sized_.capacity == baseCapacity &&
+           sized_.correctionBits == std::bit_cast<std::uint32_t>(baseScaleCorrection) &&
+           sized_.baseVersion == entity().transform().version() && sized_.counterRef == populationCounter &&
+           sized_.counter == counter && (!counter || sized_.counterVersion == counter->transform().version());
 }
 
 void baseManager::manageBaseSizeBasedOnCapacity() {
-    if (baseCapacity >= 1) {
-        for (const SizeBand& band : kSizeBands) {
-            if (baseCapacity > band.highestCapacity) continue;
-            transform().setLocalScale({band.baseScale, kFlatHeight, band.baseScale});
-            if (Entity* counter = populationCounter.get())
-                counter->transform().setLocalScale(glm::vec3(band.counterScale));
-            break;
-        }
+    Entity* counter = populationCounter.get();
+    if (!sizeSettled(counter)) resize(counter);
+}
+
+void baseManager::resize(Entity* counter) {
+    Transform& self = entity().transform();
+    const SizeBand* band = bandOf(baseCapacity);
+    const glm::vec3 bandScale = band ? glm::vec3(band->baseScale, kFlatHeight, band->baseScale) : glm::vec3(0.0f);
+    if (band) {
+        setScale(self, bandScale);
+        if (counter) setScale(counter->transform(), glm::vec3(band->counterScale));
     }
     // Applied every frame, band or not.
-    transform().setLocalScale(transform().localScale() * baseScaleCorrection);
+    setScale(self, self.localScale() * baseScaleCorrection);
+
+    const glm::vec3 now = self.localScale();
+    sized_ = {.capacity = baseCapacity,
+              .correctionBits = std::bit_cast<std::uint32_t>(baseScaleCorrection),
+              .baseVersion = self.version(),
+              .counterRef = populationCounter,
+              .counter = counter,
+              .counterVersion = counter ? counter->transform().version() : 0u,
+              .settled = (!band || sameScale(now, bandScale)) && sameScale(now * baseScaleCorrection, now)};
 }
 
 const std::vector<AssetRef<Material>>& baseManager::materialsOf(baseSide side) const {
@@ -190,14 +236,26 @@ void baseManager::applyMaterial(const std::vector<AssetRef<Material>>& looks, in
     drawn->setSharedMaterial(looks[static_cast<std::size_t>(index)]);
 }
 
-MeshRenderer* baseManager::renderer() const { return getComponent<MeshRenderer>(); }
+MeshRenderer* baseManager::renderer() {
+    if (!renderer_) renderer_ = getComponent<MeshRenderer>();
+    return renderer_;
+}
+
+Material* baseManager::ownLook() {
+    MeshRenderer* drawn = renderer();
+    if (!drawn) return nullptr;
+    if (!drawn->hasOwnMaterial() || &drawn->drawnMaterial() != ownLook_) ownLook_ = &drawn->material();
+    return ownLook_;
+}
 
 TextMesh* baseManager::counterText() { return counterText_.of(populationCounter); }
 
-void baseManager::updateSelectionStatus() {
+void baseManager::updateSelectionStatus() { showSelection(ownLook()); }
+
+void baseManager::showSelection(Material* look) {
     const bool selected = isDoubleSelected || isHalfSelected;
-    if (MeshRenderer* drawn = renderer()) {
-        Color& color = drawn->material().color;
+    if (look) {
+        Color& color = look->color;
         if (isDoubleSelected)
             color.g = 0.0f;
         else if (isHalfSelected)
@@ -205,20 +263,23 @@ void baseManager::updateSelectionStatus() {
         else
             color = {1.0f, 1.0f, 1.0f, color.a};
     }
-    if (Entity* bubble = selectedUnitBubble.get()) bubble->setActive(selected);
+    // Shown or hidden as they are already, they are left alone.
+    if (Entity* bubble = selectedUnitBubble.get(); bubble && bubble->activeSelf() != selected)
+        bubble->setActive(selected);
     if (Entity* counter = selectedUnitCounter.get()) {
-        counter->setActive(selected);
-        TextMesh* text = counter->getComponent<TextMesh>();
-        if (text && selected) text->text = std::to_string(totalSelectedUnit);
+        if (counter->activeSelf() != selected) counter->setActive(selected);
+        if (TextMesh* text = selected ? counter->getComponent<TextMesh>() : nullptr)
+            selectedText_.show(*text, totalSelectedUnit);
     }
 }
 
 void baseManager::manageHighlight() {
-    MeshRenderer* drawn = renderer();
-    if (!drawn) return;
+    if (Material* look = ownLook()) showHighlight(*look);
+}
+
+void baseManager::showHighlight(Material& look) const {
     // Highlighted bases pulse between half and full opacity every 1.2 seconds.
-    drawn->material().color.a =
-        isHighlighted ? 0.5f + pingPong(runtime().time().gameTime() / 1.2, 0.5) : 1.0f;
+    look.color.a = isHighlighted ? 0.5f + pingPong(entity().runtime().time().gameTime() / 1.2, 0.5) : 1.0f;
 }
 
 void baseManager::getTotalSelectedUnits() {

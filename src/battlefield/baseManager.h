@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battlefield/ComponentOf.h"
+#include "battlefield/NumberText.h"
 #include "battlefield/Sides.h"
 #include "platform/core/Component.h"
 #include "platform/core/EntityHandle.h"
@@ -8,13 +9,13 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace tf {
 
 class MeshRenderer;
-class TextMesh;
 
 // One base of the battlefield: its side and type, its garrison and how it grows, its size and
 // look, the player's selection on it, and turning the player's order into a convoy.
@@ -84,12 +85,39 @@ public:
 private:
     Routine holdRetreatBonus();
     Routine hideGarrisonAfterGlance();
-    MeshRenderer* renderer() const;
-    void showCounter(bool shown, bool withGarrison);
-    // The garrison counter's text, written every frame.
+    MeshRenderer* renderer();
+    // The base's own copy of its material, made on the first call.
+    Material* ownLook();
     TextMesh* counterText();
+    bool sizeSettled(const Entity* counter) const;
+    void resize(Entity* counter);
+    // The per-frame steps on what onUpdate has looked up once for the whole frame.
+    void showGarrison(TextMesh* counter);
+    void showCounter(TextMesh* counter, bool shown);
+    void showSelection(Material* look);
+    void showHighlight(Material& look) const;
 
+    // Found once: the renderer stays on the base for its whole life.
+    MeshRenderer* renderer_ = nullptr;
+    // Kept while the renderer still holds it: a new shared look drops the copy.
+    Material* ownLook_ = nullptr;
+    // What the last sizing read, and whether doing it again would change anything: while none
+    // of it has changed, the sizing is skipped.
+    struct Sizing {
+        int capacity = 0;
+        std::uint32_t correctionBits = 0;
+        unsigned baseVersion = 0;
+        EntityHandle counterRef;
+        const Entity* counter = nullptr;
+        unsigned counterVersion = 0;
+        bool settled = false;
+    };
+    Sizing sized_;
     CachedComponent<TextMesh> counterText_;
+    NumberText garrisonText_;
+    NumberText selectedText_;
+    // The match's flag, kept from the first growth on: shared values live as long as the runtime.
+    const bool* gameIsFinished_ = nullptr;
 };
 
 } // namespace tf
