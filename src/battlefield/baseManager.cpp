@@ -92,36 +92,31 @@ void baseManager::onStart() {
     if (baseAppliance == baseType::aerial) fillNodesInReachArray();
 }
 
-void baseManager::onUpdate() {
-    // Nothing a frame step does takes the counter or the renderer away, so each is looked up once.
-    TextMesh* counter = counterText();
-    Entity* counterEntity = counter ? &counter->entity() : populationCounter.get();
-    if (!sizeSettled(counterEntity)) resize(counterEntity);
-    Material* look = ownLook();
-    switch (baseAlliance) {
-    case baseSide::neutral:
-        if (counter) garrisonText_.show(*counter, baseCurrentPopulation);
-        if (look) showHighlight(*look);
-        break;
-    case baseSide::captured:
-        increaseBasePopulation();
-        showGarrison(counter);
-        showSelection(look);
-        if (look) showHighlight(*look);
-        if (canCreateTroops) manageTroops();
-        break;
-    case baseSide::enemy:
-    case baseSide::outlander:
-        increaseBasePopulation();
-        showGarrison(counter);
-        if (look) showHighlight(*look);
-        break;
-    }
+// The per-frame steps, in the order onUpdate runs them.
+
+Entity* baseManager::currentCounter() {
+    if (!(populationCounter == counterRef_)) takeCounter();
+    return populationCounter.get();
 }
 
-void baseManager::increaseBasePopulation() {
+// Most frames nothing the size depends on has changed since it was last set.
+bool baseManager::sizeSettled(const Entity* counter) const {
+    return sized_.capacity == baseCapacity &&
+           sized_.correctionBits == std::bit_cast<std::uint32_t>(baseScaleCorrection) &&
+           sized_.baseVersion == entity().transform().version() &&
+           (!counter || sized_.counterVersion == counter->transform().version());
+}
+
+Material* baseManager::ownLook() {
+    if (renderer_ && renderer_->hasOwnMaterial() && &renderer_->drawnMaterial() == ownLook_) return ownLook_;
+    MeshRenderer* drawn = renderer();
+    ownLook_ = drawn ? &drawn->material() : nullptr;
+    return ownLook_;
+}
+
+void baseManager::grow() {
     if (baseAlliance == baseSide::neutral || baseCurrentPopulation >= baseCapacity) return;
-    if (!gameIsFinished_) gameIsFinished_ = &runtime().shared<gameManager>().GameIsFinished;
+    if (!gameIsFinished_) gameIsFinished_ = matchFlag();
     if (*gameIsFinished_) return;
     breedFactor += baseProductionSpeed * entity().runtime().time().deltaTime();
     // The overshoot is dropped: at most one unit a frame, a little under one a second at speed 1.
@@ -131,27 +126,107 @@ void baseManager::increaseBasePopulation() {
     }
 }
 
-void baseManager::showCounter(TextMesh* counter, bool shown) {
-    if (!counter) return;
-    if (counter->enabled() != shown) counter->setEnabled(shown);
-    if (shown) garrisonText_.show(*counter, baseCurrentPopulation);
-}
-
-void baseManager::updatePopulation() { showGarrison(counterText()); }
-
 void baseManager::showGarrison(TextMesh* counter) {
     if (baseCurrentPopulation < 0) baseCurrentPopulation = 1;
-    if (showPopulationAfterAttack) {
-        showCounter(counter, true);
-        if (showPopulationAfterAttackFlag) deactiveShowingUnitsInsideBaseAfterAttack();
-    } else if (baseAlliance == baseSide::neutral || baseAlliance == baseSide::captured) {
-        // The player always sees its own garrisons and the neutral ones. The counter is hidden
-        // and shown again, which only a counter not yet made can tell: showing is what makes it.
-        if (!counter || !counter->enabled() || !counter->hasStarted()) showCounter(counter, false);
-        showCounter(counter, true);
-    } else {
-        showCounter(counter, false);
+    const bool glance = showPopulationAfterAttack;
+    if (counter) {
+        // The player always sees its own garrisons and the neutral ones, the others only for a
+        // glance after an attack.
+        const bool always = baseAlliance == baseSide::neutral || baseAlliance == baseSide::captured;
+        // One always shown is hidden and shown again, which only a counter not yet made can
+        // tell: showing is what makes it.
+        if (!glance && always && counter->enabled() && !counter->hasStarted()) counter->setEnabled(false);
+        const bool shown = glance || always;
+        if (counter->enabled() != shown) counter->setEnabled(shown);
+        if (shown) garrisonText_.show(*counter, baseCurrentPopulation);
     }
+    if (glance && showPopulationAfterAttackFlag) deactiveShowingUnitsInsideBaseAfterAttack();
+}
+
+void baseManager::showSelection(Material* look) {
+    const bool selected = isDoubleSelected || isHalfSelected;
+    if (look) {
+        Color& color = look->color;
+        if (isDoubleSelected)
+            color.g = 0.0f;
+        else if (isHalfSelected)
+            color.g = 0.5f;
+        else
+            color = {1.0f, 1.0f, 1.0f, color.a};
+    }
+    // Hidden as they are already, with nothing to write, they are left alone.
+    const Entity* bubble = selectedUnitBubble.get();
+    const Entity* counter = selectedUnitCounter.get();
+    if (selected || (bubble && bubble->activeSelf()) || (counter && counter->activeSelf())) showSelectedMarks(selected);
+}
+
+void baseManager::showSelectedMarks(bool selected) {
+    if (Entity* bubble = selectedUnitBubble.get()) bubble->setActive(selected);
+    if (Entity* counter = selectedUnitCounter.get()) {
+        counter->setActive(selected);
+        TextMesh* text = counter->getComponent<TextMesh>();
+        if (text && selected) selectedText_.show(*text, totalSelectedUnit);
+    }
+}
+
+void baseManager::showHighlight(Material& look) const {
+    // Highlighted bases pulse between half and full opacity every 1.2 seconds.
+    look.color.a = isHighlighted ? 0.5f + pingPong(entity().runtime().time().gameTime() / 1.2, 0.5) : 1.0f;
+}
+
+void baseManager::onUpdate() {
+    // Nothing a frame step does takes the counter or the renderer away, so each is looked up once.
+    Entity* counterEntity = currentCounter();
+    TextMesh* counter = counterEntity ? counterMesh_ : nullptr;
+    if (!sizeSettled(counterEntity)) resize(counterEntity);
+    Material* look = ownLook();
+    const baseSide side = baseAlliance;
+    switch (side) {
+    case baseSide::neutral:
+        if (counter) garrisonText_.show(*counter, baseCurrentPopulation);
+        if (look) showHighlight(*look);
+        break;
+    case baseSide::captured:
+    case baseSide::enemy:
+    case baseSide::outlander:
+        grow();
+        showGarrison(counter);
+        if (side == baseSide::captured) showSelection(look);
+        if (look) showHighlight(*look);
+        if (side == baseSide::captured && canCreateTroops) manageTroops();
+        break;
+    }
+}
+
+// The same steps as operations of their own.
+
+void baseManager::increaseBasePopulation() { grow(); }
+
+void baseManager::updatePopulation() { showGarrison(currentCounter() ? counterMesh_ : nullptr); }
+
+void baseManager::manageBaseSizeBasedOnCapacity() {
+    Entity* counter = currentCounter();
+    if (!sizeSettled(counter)) resize(counter);
+}
+
+void baseManager::updateSelectionStatus() { showSelection(ownLook()); }
+
+void baseManager::manageHighlight() {
+    if (Material* look = ownLook()) showHighlight(*look);
+}
+
+// A counter once gone stays gone, so only a new reference needs its text and its size anew.
+void baseManager::takeCounter() {
+    counterRef_ = populationCounter;
+    counterMesh_ = componentOf<TextMesh>(populationCounter);
+    sized_.capacity = Sizing::kUnsettled;
+}
+
+const bool* baseManager::matchFlag() { return &runtime().shared<gameManager>().GameIsFinished; }
+
+MeshRenderer* baseManager::renderer() {
+    if (!renderer_) renderer_ = getComponent<MeshRenderer>();
+    return renderer_;
 }
 
 namespace {
@@ -172,18 +247,6 @@ const SizeBand* bandOf(int capacity) {
 
 } // namespace
 
-bool baseManager::sizeSettled(const Entity* counter) const {
-    return sized_.settled && sized_.capacity == baseCapacity &&
-           sized_.correctionBits == std::bit_cast<std::uint32_t>(baseScaleCorrection) &&
-           sized_.baseVersion == entity().transform().version() && sized_.counterRef == populationCounter &&
-           sized_.counter == counter && (!counter || sized_.counterVersion == counter->transform().version());
-}
-
-void baseManager::manageBaseSizeBasedOnCapacity() {
-    Entity* counter = populationCounter.get();
-    if (!sizeSettled(counter)) resize(counter);
-}
-
 void baseManager::resize(Entity* counter) {
     Transform& self = entity().transform();
     const SizeBand* band = bandOf(baseCapacity);
@@ -196,13 +259,11 @@ void baseManager::resize(Entity* counter) {
     setScale(self, self.localScale() * baseScaleCorrection);
 
     const glm::vec3 now = self.localScale();
-    sized_ = {.capacity = baseCapacity,
+    const bool settled = (!band || sameScale(now, bandScale)) && sameScale(now * baseScaleCorrection, now);
+    sized_ = {.capacity = settled ? baseCapacity : Sizing::kUnsettled,
               .correctionBits = std::bit_cast<std::uint32_t>(baseScaleCorrection),
               .baseVersion = self.version(),
-              .counterRef = populationCounter,
-              .counter = counter,
-              .counterVersion = counter ? counter->transform().version() : 0u,
-              .settled = (!band || sameScale(now, bandScale)) && sameScale(now * baseScaleCorrection, now)};
+              .counterVersion = counter ? counter->transform().version() : 0u};
 }
 
 const std::vector<AssetRef<Material>>& baseManager::materialsOf(baseSide side) const {
@@ -234,52 +295,6 @@ void baseManager::applyMaterial(const std::vector<AssetRef<Material>>& looks, in
         return;
     }
     drawn->setSharedMaterial(looks[static_cast<std::size_t>(index)]);
-}
-
-MeshRenderer* baseManager::renderer() {
-    if (!renderer_) renderer_ = getComponent<MeshRenderer>();
-    return renderer_;
-}
-
-Material* baseManager::ownLook() {
-    MeshRenderer* drawn = renderer();
-    if (!drawn) return nullptr;
-    if (!drawn->hasOwnMaterial() || &drawn->drawnMaterial() != ownLook_) ownLook_ = &drawn->material();
-    return ownLook_;
-}
-
-TextMesh* baseManager::counterText() { return counterText_.of(populationCounter); }
-
-void baseManager::updateSelectionStatus() { showSelection(ownLook()); }
-
-void baseManager::showSelection(Material* look) {
-    const bool selected = isDoubleSelected || isHalfSelected;
-    if (look) {
-        Color& color = look->color;
-        if (isDoubleSelected)
-            color.g = 0.0f;
-        else if (isHalfSelected)
-            color.g = 0.5f;
-        else
-            color = {1.0f, 1.0f, 1.0f, color.a};
-    }
-    // Shown or hidden as they are already, they are left alone.
-    if (Entity* bubble = selectedUnitBubble.get(); bubble && bubble->activeSelf() != selected)
-        bubble->setActive(selected);
-    if (Entity* counter = selectedUnitCounter.get()) {
-        if (counter->activeSelf() != selected) counter->setActive(selected);
-        if (TextMesh* text = selected ? counter->getComponent<TextMesh>() : nullptr)
-            selectedText_.show(*text, totalSelectedUnit);
-    }
-}
-
-void baseManager::manageHighlight() {
-    if (Material* look = ownLook()) showHighlight(*look);
-}
-
-void baseManager::showHighlight(Material& look) const {
-    // Highlighted bases pulse between half and full opacity every 1.2 seconds.
-    look.color.a = isHighlighted ? 0.5f + pingPong(entity().runtime().time().gameTime() / 1.2, 0.5) : 1.0f;
 }
 
 void baseManager::getTotalSelectedUnits() {

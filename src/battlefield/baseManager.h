@@ -9,6 +9,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -86,34 +87,40 @@ private:
     Routine holdRetreatBonus();
     Routine hideGarrisonAfterGlance();
     MeshRenderer* renderer();
-    // The base's own copy of its material, made on the first call.
-    Material* ownLook();
-    TextMesh* counterText();
-    bool sizeSettled(const Entity* counter) const;
+    const bool* matchFlag();
+    void takeCounter();
     void resize(Entity* counter);
-    // The per-frame steps on what onUpdate has looked up once for the whole frame.
-    void showGarrison(TextMesh* counter);
-    void showCounter(TextMesh* counter, bool shown);
-    void showSelection(Material* look);
-    void showHighlight(Material& look) const;
+    void showSelectedMarks(bool selected);
+    // The per-frame steps, inline in onUpdate, which looks the counter and the look up once for
+    // the whole frame. The operations of the same names run them on their own.
+    // The garrison counter's entity, or none; a new reference to it is noticed here.
+    inline Entity* currentCounter();
+    // The base's own copy of its material, made on the first call.
+    inline Material* ownLook();
+    inline bool sizeSettled(const Entity* counter) const;
+    inline void grow();
+    inline void showGarrison(TextMesh* counter);
+    inline void showSelection(Material* look);
+    inline void showHighlight(Material& look) const;
 
     // Found once: the renderer stays on the base for its whole life.
     MeshRenderer* renderer_ = nullptr;
     // Kept while the renderer still holds it: a new shared look drops the copy.
     Material* ownLook_ = nullptr;
-    // What the last sizing read, and whether doing it again would change anything: while none
-    // of it has changed, the sizing is skipped.
+    // What the last sizing read, kept when doing it again would change nothing: while none of it
+    // has changed, the sizing is skipped.
     struct Sizing {
-        int capacity = 0;
+        // Out of the range of int while there is nothing to skip, so that no capacity matches.
+        static constexpr std::int64_t kUnsettled = INT64_MIN;
+        std::int64_t capacity = kUnsettled;
         std::uint32_t correctionBits = 0;
         unsigned baseVersion = 0;
-        EntityHandle counterRef;
-        const Entity* counter = nullptr;
         unsigned counterVersion = 0;
-        bool settled = false;
     };
     Sizing sized_;
-    CachedComponent<TextMesh> counterText_;
+    // The counter's text, found when the reference was last set.
+    EntityHandle counterRef_;
+    TextMesh* counterMesh_ = nullptr;
     NumberText garrisonText_;
     NumberText selectedText_;
     // The match's flag, kept from the first growth on: shared values live as long as the runtime.
