@@ -12,7 +12,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace tf {
@@ -90,35 +92,33 @@ void baseManager::onStart() {
     if (baseAppliance == baseType::aerial) fillNodesInReachArray();
 }
 
-void baseManager::onUpdate() {
-    manageBaseSizeBasedOnCapacity();
-    switch (baseAlliance) {
-    case baseSide::neutral:
-        if (TextMesh* counter = counterText())
-            counter->text = std::to_string(baseCurrentPopulation);
-        manageHighlight();
-        break;
-    case baseSide::captured:
-        increaseBasePopulation();
-        updatePopulation();
-        updateSelectionStatus();
-        manageHighlight();
-        if (canCreateTroops) manageTroops();
-        break;
-    case baseSide::enemy:
-    case baseSide::outlander:
-        increaseBasePopulation();
-        updatePopulation();
-        manageHighlight();
-        break;
-    }
+// The per-frame steps, in the order onUpdate runs them.
+
+Entity* baseManager::currentCounter() {
+    if (!(populationCounter == counterRef_)) takeCounter();
+    return populationCounter.get();
 }
 
-void baseManager::increaseBasePopulation() {
-    if (baseAlliance == baseSide::neutral || baseCurrentPopulation >= baseCapacity ||
-        runtime().shared<gameManager>().GameIsFinished)
-        return;
-    breedFactor += baseProductionSpeed * runtime().time().deltaTime();
+// Most frames nothing the size depends on has changed since it was last set.
+bool baseManager::sizeSettled(const Entity* counter) const {
+    return sized_.capacity == baseCapacity &&
+           sized_.correctionBits == std::bit_cast<std::uint32_t>(baseScaleCorrection) &&
+           sized_.baseVersion == entity().transform().version() &&
+           (!counter || sized_.counterVersion == counter->transform().version());
+}
+
+Material* baseManager::ownLook() {
+    if (renderer_ && renderer_->hasOwnMaterial() && &renderer_->drawnMaterial() == ownLook_) return ownLook_;
+    MeshRenderer* drawn = renderer();
+    ownLook_ = drawn ? &drawn->material() : nullptr;
+    return ownLook_;
+}
+
+void baseManager::grow() {
+    if (baseAlliance == baseSide::neutral || baseCurrentPopulation >= baseCapacity) return;
+    if (!gameIsFinished_) gameIsFinished_ = matchFlag();
+    if (*gameIsFinished_) return;
+    breedFactor += baseProductionSpeed * entity().runtime().time().deltaTime();
     // The overshoot is dropped: at most one unit a frame, a little under one a second at speed 1.
     if (breedFactor > 1.0f) {
         breedFactor = 0.0f;
@@ -126,37 +126,144 @@ void baseManager::increaseBasePopulation() {
     }
 }
 
-void baseManager::showCounter(bool shown, bool withGarrison) {
-    TextMesh* counter = counterText();
-    if (!counter) return;
-    counter->setEnabled(shown);
-    if (withGarrison) counter->text = std::to_string(baseCurrentPopulation);
+void baseManager::showGarrison(TextMesh* counter) {
+    if (baseCurrentPopulation < 0) baseCurrentPopulation = 1;
+    const bool glance = showPopulationAfterAttack;
+    if (counter) {
+        // The player always sees its own garrisons and the neutral ones, the others only for a
+        // glance after an attack.
+        const bool always = baseAlliance == baseSide::neutral || baseAlliance == baseSide::captured;
+        // One always shown is hidden and shown again, which only a counter not yet made can
+        // tell: showing is what makes it.
+        if (!glance && always && counter->enabled() && !counter->hasStarted()) counter->setEnabled(false);
+        const bool shown = glance || always;
+        if (counter->enabled() != shown) counter->setEnabled(shown);
+        if (shown) garrisonText_.show(*counter, baseCurrentPopulation);
+    }
+    if (glance && showPopulationAfterAttackFlag) deactiveShowingUnitsInsideBaseAfterAttack();
 }
 
-void baseManager::updatePopulation() {
-    if (baseCurrentPopulation < 0) baseCurrentPopulation = 1;
-    if (showPopulationAfterAttack) {
-        showCounter(true, true);
-        if (showPopulationAfterAttackFlag) deactiveShowingUnitsInsideBaseAfterAttack();
-    } else {
-        showCounter(false, false);
+void baseManager::showSelection(Material* look) {
+    const bool selected = isDoubleSelected || isHalfSelected;
+    if (look) {
+        Color& color = look->color;
+        if (isDoubleSelected)
+            color.g = 0.0f;
+        else if (isHalfSelected)
+            color.g = 0.5f;
+        else
+            color = {1.0f, 1.0f, 1.0f, color.a};
     }
-    // The player always sees its own garrisons and the neutral ones.
-    if (baseAlliance == baseSide::neutral || baseAlliance == baseSide::captured) showCounter(true, true);
+    // Hidden as they are already, with nothing to write, they are left alone.
+    const Entity* bubble = selectedUnitBubble.get();
+    const Entity* counter = selectedUnitCounter.get();
+    if (selected || (bubble && bubble->activeSelf()) || (counter && counter->activeSelf())) showSelectedMarks(selected);
 }
+
+void baseManager::showSelectedMarks(bool selected) {
+    if (Entity* bubble = selectedUnitBubble.get()) bubble->setActive(selected);
+    if (Entity* counter = selectedUnitCounter.get()) {
+        counter->setActive(selected);
+        TextMesh* text = counter->getComponent<TextMesh>();
+        if (text && selected) selectedText_.show(*text, totalSelectedUnit);
+    }
+}
+
+void baseManager::showHighlight(Material& look) const {
+    // Highlighted bases pulse between half and full opacity every 1.2 seconds.
+    look.color.a = isHighlighted ? 0.5f + pingPong(entity().runtime().time().gameTime() / 1.2, 0.5) : 1.0f;
+}
+
+void baseManager::onUpdate() {
+    // Nothing a frame step does takes the counter or the renderer away, so each is looked up once.
+    Entity* counterEntity = currentCounter();
+    TextMesh* counter = counterEntity ? counterMesh_ : nullptr;
+    if (!sizeSettled(counterEntity)) resize(counterEntity);
+    Material* look = ownLook();
+    const baseSide side = baseAlliance;
+    switch (side) {
+    case baseSide::neutral:
+        if (counter) garrisonText_.show(*counter, baseCurrentPopulation);
+        if (look) showHighlight(*look);
+        break;
+    case baseSide::captured:
+    case baseSide::enemy:
+    case baseSide::outlander:
+        grow();
+        showGarrison(counter);
+        if (side == baseSide::captured) showSelection(look);
+        if (look) showHighlight(*look);
+        if (side == baseSide::captured && canCreateTroops) manageTroops();
+        break;
+    }
+}
+
+// The same steps as operations of their own.
+
+void baseManager::increaseBasePopulation() { grow(); }
+
+void baseManager::updatePopulation() { showGarrison(currentCounter() ? counterMesh_ : nullptr); }
 
 void baseManager::manageBaseSizeBasedOnCapacity() {
-    if (baseCapacity >= 1) {
-        for (const SizeBand& band : kSizeBands) {
-            if (baseCapacity > band.highestCapacity) continue;
-            transform().setLocalScale({band.baseScale, kFlatHeight, band.baseScale});
-            if (Entity* counter = populationCounter.get())
-                counter->transform().setLocalScale(glm::vec3(band.counterScale));
-            break;
-        }
+    Entity* counter = currentCounter();
+    if (!sizeSettled(counter)) resize(counter);
+}
+
+void baseManager::updateSelectionStatus() { showSelection(ownLook()); }
+
+void baseManager::manageHighlight() {
+    if (Material* look = ownLook()) showHighlight(*look);
+}
+
+// A counter once gone stays gone, so only a new reference needs its text and its size anew.
+void baseManager::takeCounter() {
+    counterRef_ = populationCounter;
+    counterMesh_ = componentOf<TextMesh>(populationCounter);
+    sized_.capacity = Sizing::kUnsettled;
+}
+
+const bool* baseManager::matchFlag() { return &runtime().shared<gameManager>().GameIsFinished; }
+
+MeshRenderer* baseManager::renderer() {
+    if (!renderer_) renderer_ = getComponent<MeshRenderer>();
+    return renderer_;
+}
+
+namespace {
+
+// A transform told the scale it has already does nothing, so the call is left out.
+bool sameScale(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void setScale(Transform& transform, const glm::vec3& scale) {
+    if (!sameScale(transform.localScale(), scale)) transform.setLocalScale(scale);
+}
+
+const SizeBand* bandOf(int capacity) {
+    if (capacity < 1) return nullptr;
+    for (const SizeBand& band : kSizeBands)
+        if (capacity <= band.highestCapacity) return &band;
+    return nullptr;
+}
+
+} // namespace
+
+void baseManager::resize(Entity* counter) {
+    Transform& self = entity().transform();
+    const SizeBand* band = bandOf(baseCapacity);
+    const glm::vec3 bandScale = band ? glm::vec3(band->baseScale, kFlatHeight, band->baseScale) : glm::vec3(0.0f);
+    if (band) {
+        setScale(self, bandScale);
+        if (counter) setScale(counter->transform(), glm::vec3(band->counterScale));
     }
     // Applied every frame, band or not.
-    transform().setLocalScale(transform().localScale() * baseScaleCorrection);
+    setScale(self, self.localScale() * baseScaleCorrection);
+
+    const glm::vec3 now = self.localScale();
+    const bool settled = (!band || sameScale(now, bandScale)) && sameScale(now * baseScaleCorrection, now);
+    sized_ = {.capacity = settled ? baseCapacity : Sizing::kUnsettled,
+              .correctionBits = std::bit_cast<std::uint32_t>(baseScaleCorrection),
+              .baseVersion = self.version(),
+              .counterVersion = counter ? counter->transform().version() : 0u};
 }
 
 const std::vector<AssetRef<Material>>& baseManager::materialsOf(baseSide side) const {
@@ -188,37 +295,6 @@ void baseManager::applyMaterial(const std::vector<AssetRef<Material>>& looks, in
         return;
     }
     drawn->setSharedMaterial(looks[static_cast<std::size_t>(index)]);
-}
-
-MeshRenderer* baseManager::renderer() const { return getComponent<MeshRenderer>(); }
-
-TextMesh* baseManager::counterText() { return counterText_.of(populationCounter); }
-
-void baseManager::updateSelectionStatus() {
-    const bool selected = isDoubleSelected || isHalfSelected;
-    if (MeshRenderer* drawn = renderer()) {
-        Color& color = drawn->material().color;
-        if (isDoubleSelected)
-            color.g = 0.0f;
-        else if (isHalfSelected)
-            color.g = 0.5f;
-        else
-            color = {1.0f, 1.0f, 1.0f, color.a};
-    }
-    if (Entity* bubble = selectedUnitBubble.get()) bubble->setActive(selected);
-    if (Entity* counter = selectedUnitCounter.get()) {
-        counter->setActive(selected);
-        TextMesh* text = counter->getComponent<TextMesh>();
-        if (text && selected) text->text = std::to_string(totalSelectedUnit);
-    }
-}
-
-void baseManager::manageHighlight() {
-    MeshRenderer* drawn = renderer();
-    if (!drawn) return;
-    // Highlighted bases pulse between half and full opacity every 1.2 seconds.
-    drawn->material().color.a =
-        isHighlighted ? 0.5f + pingPong(runtime().time().gameTime() / 1.2, 0.5) : 1.0f;
 }
 
 void baseManager::getTotalSelectedUnits() {

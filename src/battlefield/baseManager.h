@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battlefield/ComponentOf.h"
+#include "battlefield/NumberText.h"
 #include "battlefield/Sides.h"
 #include "platform/core/Component.h"
 #include "platform/core/EntityHandle.h"
@@ -8,13 +9,14 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
 
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace tf {
 
 class MeshRenderer;
-class TextMesh;
 
 // One base of the battlefield: its side and type, its garrison and how it grows, its size and
 // look, the player's selection on it, and turning the player's order into a convoy.
@@ -84,12 +86,45 @@ public:
 private:
     Routine holdRetreatBonus();
     Routine hideGarrisonAfterGlance();
-    MeshRenderer* renderer() const;
-    void showCounter(bool shown, bool withGarrison);
-    // The garrison counter's text, written every frame.
-    TextMesh* counterText();
+    MeshRenderer* renderer();
+    const bool* matchFlag();
+    void takeCounter();
+    void resize(Entity* counter);
+    void showSelectedMarks(bool selected);
+    // The per-frame steps, inline in onUpdate, which looks the counter and the look up once for
+    // the whole frame. The operations of the same names run them on their own.
+    // The garrison counter's entity, or none; a new reference to it is noticed here.
+    inline Entity* currentCounter();
+    // The base's own copy of its material, made on the first call.
+    inline Material* ownLook();
+    inline bool sizeSettled(const Entity* counter) const;
+    inline void grow();
+    inline void showGarrison(TextMesh* counter);
+    inline void showSelection(Material* look);
+    inline void showHighlight(Material& look) const;
 
-    CachedComponent<TextMesh> counterText_;
+    // Found once: the renderer stays on the base for its whole life.
+    MeshRenderer* renderer_ = nullptr;
+    // Kept while the renderer still holds it: a new shared look drops the copy.
+    Material* ownLook_ = nullptr;
+    // What the last sizing read, kept when doing it again would change nothing: while none of it
+    // has changed, the sizing is skipped.
+    struct Sizing {
+        // Out of the range of int while there is nothing to skip, so that no capacity matches.
+        static constexpr std::int64_t kUnsettled = INT64_MIN;
+        std::int64_t capacity = kUnsettled;
+        std::uint32_t correctionBits = 0;
+        unsigned baseVersion = 0;
+        unsigned counterVersion = 0;
+    };
+    Sizing sized_;
+    // The counter's text, found when the reference was last set.
+    EntityHandle counterRef_;
+    TextMesh* counterMesh_ = nullptr;
+    NumberText garrisonText_;
+    NumberText selectedText_;
+    // The match's flag, kept from the first growth on: shared values live as long as the runtime.
+    const bool* gameIsFinished_ = nullptr;
 };
 
 } // namespace tf

@@ -117,10 +117,13 @@ Routine troopMover::waitStartDelay() {
 
 void troopMover::showPower() {
     TextMesh* indicator = indicatorText_.of(troopNumberIndicator);
-    if (!indicator || (indicator == shownOn_ && troopPower == shownPower_)) return;
-    indicator->text = std::to_string(troopPower);
-    shownOn_ = indicator;
-    shownPower_ = troopPower;
+    if (!indicator) return;
+    if (indicator != shownOn_ || troopPower != shownPower_) {
+        indicator->text = std::to_string(troopPower);
+        shownOn_ = indicator;
+        shownPower_ = troopPower;
+    }
+    powerShownFor_ = troopNumberIndicator;
 }
 
 void troopMover::init() {
@@ -157,7 +160,8 @@ void troopMover::init() {
 }
 
 void troopMover::onUpdate() {
-    showPower();
+    // Most frames the power is the one shown through the same indicator: nothing to look up.
+    if (troopPower != shownPower_ || !(troopNumberIndicator == powerShownFor_)) showPower();
     if (troopPower <= 0) entity().destroy();
 }
 

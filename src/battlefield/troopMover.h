@@ -89,6 +89,7 @@ private:
     int shownYawSteps_ = -1;
     // What the indicator shows now, so the number is only written when it changes.
     const TextMesh* shownOn_ = nullptr;
+    EntityHandle powerShownFor_; // the indicator reference shownOn_ was found through
     int shownPower_ = 0;
 };
 

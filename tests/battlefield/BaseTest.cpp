@@ -243,6 +243,84 @@ TEST(BattlefieldBase, SelectionTintsTheBaseAndShowsTheBubbleWhileHighlightsPulse
     EXPECT_EQ(b.baseEntity(2).getComponent<MeshRenderer>()->sharedMaterial().color, (Color{1, 1, 1, 1}));
 }
 
+TEST(BattlefieldBase, PutsBackEveryFrameWhatOthersChangedOnItsCountersScaleAndLook) {
+    Battle b;
+    b.load(Board()
+               .base({.node = 1, .at = {-4, 0}, .garrison = 12})
+               .base({.node = 2, .side = "neutral", .at = {0, 0}, .garrison = 5})
+               .base({.node = 3, .side = "enemy", .at = {4, 0}, .garrison = 8}));
+    baseManager& own = b.base(1);
+    own.isHalfSelected = true;
+    own.totalSelectedUnit = 4;
+    b.frames(2);
+    TextMesh& selected = *own.selectedUnitCounter->getComponent<TextMesh>();
+
+    counterOf(b, 1).text = "13"; // as long as the garrison's, so only the digits tell
+    counterOf(b, 1).setEnabled(false);
+    counterOf(b, 2).text = "";
+    counterOf(b, 3).setEnabled(true);
+    selected.text = "4 ";
+    own.selectedUnitBubble->setActive(false);
+    b.baseEntity(1).transform().setLocalScale(glm::vec3(5.0f));
+    lookOf(b, 1).color = {0.2f, 0.3f, 0.4f, 0.6f};
+    lookOf(b, 3).color.a = 0.1f;
+    b.frames(1);
+
+    EXPECT_EQ(counterOf(b, 1).text, "12");
+    EXPECT_TRUE(counterOf(b, 1).enabled());
+    EXPECT_EQ(counterOf(b, 2).text, "5");
+    EXPECT_FALSE(counterOf(b, 3).enabled());
+    EXPECT_EQ(selected.text, "4");
+    EXPECT_TRUE(own.selectedUnitBubble->activeSelf());
+    EXPECT_EQ(b.baseEntity(1).transform().localScale(), glm::vec3(2.7f, 0.001f, 2.7f));
+    EXPECT_EQ(lookOf(b, 1).color, (Color{0.2f, 0.5f, 0.4f, 1.0f}));
+    EXPECT_FLOAT_EQ(lookOf(b, 3).color.a, 1.0f);
+
+    own.populationCounter->transform().setLocalScale(glm::vec3(2.0f));
+    own.isHalfSelected = false;
+    b.frames(1);
+    EXPECT_EQ(own.populationCounter->transform().localScale(), glm::vec3(0.36f));
+    EXPECT_FALSE(own.selectedUnitBubble->activeSelf());
+
+    own.selectedUnitCounter->setActive(true);
+    b.frames(1);
+    EXPECT_FALSE(own.selectedUnitCounter->activeSelf());
+}
+
+TEST(BattlefieldBase, FollowsANewCapacityCorrectionCounterAndLook) {
+    Battle b;
+    b.load(Board()
+               .base({.node = 1, .garrison = 12})
+               .extra({{"name", "Spare"}, {"components", Json::array({{{"type", "TextMesh"}}})}}));
+    baseManager& base = b.base(1);
+    base.isDoubleSelected = true;
+    b.frames(2);
+
+    base.baseCapacity = 20;
+    b.frames(1);
+    EXPECT_EQ(b.baseEntity(1).transform().localScale(), glm::vec3(1.9f, 0.001f, 1.9f));
+    EXPECT_EQ(base.populationCounter->transform().localScale(), glm::vec3(0.5f));
+
+    base.baseScaleCorrection = 2.0f;
+    b.frames(1);
+    EXPECT_EQ(b.baseEntity(1).transform().localScale(), glm::vec3(3.8f, 0.002f, 3.8f));
+
+    Entity& spare = *b.rt().scene().find("Spare");
+    base.populationCounter = &spare;
+    base.baseCurrentPopulation = 7;
+    b.frames(1);
+    EXPECT_EQ(spare.getComponent<TextMesh>()->text, "7");
+    EXPECT_EQ(spare.transform().localScale(), glm::vec3(0.5f));
+
+    // A new shared look drops the tinted copy; the next frame tints a fresh one.
+    base.applyMaterial(base.capturedBaseMeterial, 2);
+    EXPECT_FALSE(b.baseEntity(1).getComponent<MeshRenderer>()->hasOwnMaterial());
+    b.frames(1);
+    EXPECT_FLOAT_EQ(lookOf(b, 1).color.g, 0.0f);
+    EXPECT_EQ(&b.baseEntity(1).getComponent<MeshRenderer>()->sharedMaterial(),
+              b.rt().service<Assets>().load<Material>("materials/captured-ground-2.json").get());
+}
+
 TEST(BattlefieldBase, ASecondRetreatWithinTheBonusEndsWhenTheFirstOneDoes) {
     Battle b;
     b.load(Board().base({.node = 1}));

@@ -199,6 +199,32 @@ TEST(BattlefieldConvoy, LooksFollowTypeAndSide) {
     }
 }
 
+TEST(BattlefieldConvoy, ShowsItsPowerOnWhicheverIndicatorItHasNow) {
+    Battle b;
+    b.load(twoBases());
+    b.frames(1);
+    troopMover& convoy = b.sendConvoy({0, 0.21f, -3}, 2, troopSide::player, troopType::aerial, 5);
+    b.frames(4);
+    TextMesh& first = *convoy.troopNumberIndicator->getComponent<TextMesh>();
+    EXPECT_EQ(first.text, "5");
+
+    convoy.troopPower = 12;
+    b.frames(1);
+    EXPECT_EQ(first.text, "12");
+
+    Entity& spare = b.rt().scene().createEntity("Spare");
+    TextMesh& second = spare.addComponent<TextMesh>();
+    convoy.troopNumberIndicator = &spare;
+    b.frames(1);
+    EXPECT_EQ(second.text, "12");
+
+    convoy.troopNumberIndicator = first.entity().handle(); // back to the first: it shows 12 already
+    convoy.troopPower = 3;
+    b.frames(1);
+    EXPECT_EQ(first.text, "3");
+    EXPECT_EQ(second.text, "12");
+}
+
 TEST(BattlefieldConvoy, TheSpriteFrameFollowsTheHeadingInTenDegreeSteps) {
     struct Case {
         float yaw;
