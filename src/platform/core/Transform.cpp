@@ -111,6 +111,7 @@ const glm::mat4& Transform::localToWorld() const {
 }
 
 glm::vec3 Transform::positionUnderParent() const {
+    if (localPosition_ == glm::vec3(0.0f)) return parent_->position();
     if (!positionKnown_) {
         // The last column of localToWorld() alone: rotation and scale do not reach it. The sums
         // run in the same order as the full product, so the result is the same to the bit.

@@ -38,8 +38,6 @@ public:
     glm::vec3 position() const {
         if (!worldDirty_) return glm::vec3(world_[3]);
         if (!parent_) return localPosition_ + glm::vec3(0.0f);
-        // One at its parent's origin sits where the parent does.
-        if (localPosition_ == glm::vec3(0.0f)) return parent_->position();
         return positionUnderParent();
     }
     void setPosition(const glm::vec3& position);
@@ -90,8 +88,8 @@ private:
     friend class Scene;
     void changed();
     void markWorldDirty();
-    // position() of a child away from its parent's origin whose matrix is not known: works out
-    // just the last column of its matrix.
+    // position() of a child whose matrix is not known: one at its parent's origin sits where the
+    // parent does, any other works out just the last column of its matrix.
     glm::vec3 positionUnderParent() const;
     glm::quat rotationUnderParent() const;
     glm::quat parentTurn() const;
