@@ -6,12 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tf {
 
 class Entity;
 class Runtime;
 class Transform;
+struct ComponentTypeList;
 
 // A behaviour attached to an entity. The runtime calls the hooks; a disabled component or one
 // on an inactive entity gets none.
@@ -56,12 +58,15 @@ protected:
 private:
     friend class Entity;
     friend class Scene;
+    friend class RoutineScheduler;
 
     Entity* entity_ = nullptr;
     std::uint64_t serial_ = 0;
     FramePassSet passes_ = kEveryFramePass;
     std::array<std::size_t, kFramePassCount> passIndex_{}; // where it sits in each pass's list
-    std::size_t typeIndex_ = 0;                            // where it sits among its type's
+    ComponentTypeList* typeList_ = nullptr;                // the scene's list of its type
+    std::size_t typeIndex_ = 0;                            // where it sits in that list
+    std::vector<std::uint32_t> routines_;                  // scheduler slots of its running routines
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -5,6 +5,8 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace tf {
 
@@ -46,7 +48,7 @@ RoutineId RoutineScheduler::start(Routine routine, Component* owner) {
     slot.owner = owner;
     handle.promise().scheduler = this;
     handle.promise().slot = index;
-    byOwner_[owner].push_back(index);
+    if (owner) owner->routines_.push_back(index);
     const RoutineId id{index, slot.generation};
     resume(index);
     return id;
@@ -61,10 +63,19 @@ void RoutineScheduler::stop(RoutineId id) {
         release(id.slot);
 }
 
-void RoutineScheduler::stopAll(const Component& owner) {
-    const auto it = byOwner_.find(&owner);
-    if (it == byOwner_.end()) return;
-    const std::vector<std::uint32_t> owned = it->second; // stopping edits the list
+void RoutineScheduler::stopOwned(const Component& owner) {
+    // Stopping edits the list, so this walks a copy; a component seldom runs more than a few.
+    const std::vector<std::uint32_t>& list = owner.routines_;
+    std::array<std::uint32_t, 8> few;
+    std::vector<std::uint32_t> many;
+    std::span<const std::uint32_t> owned;
+    if (list.size() <= few.size()) {
+        std::copy(list.begin(), list.end(), few.begin());
+        owned = {few.data(), list.size()};
+    } else {
+        many = list;
+        owned = many;
+    }
     for (std::uint32_t i : owned) stop({i, slots_[i].generation});
 }
 
@@ -127,11 +138,10 @@ void RoutineScheduler::resume(std::uint32_t index) {
 void RoutineScheduler::release(std::uint32_t index) {
     Slot& slot = slots_[index];
     Routine::Handle handle = slot.handle;
-    if (const auto it = byOwner_.find(slot.owner); it != byOwner_.end()) {
-        std::vector<std::uint32_t>& owned = it->second;
+    if (slot.owner) {
+        std::vector<std::uint32_t>& owned = slot.owner->routines_;
         *std::find(owned.begin(), owned.end(), index) = owned.back();
         owned.pop_back();
-        if (owned.empty()) byOwner_.erase(it);
     }
     slot.handle = {};
     slot.owner = nullptr;

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
 #include <cstdint>
 #include <functional>
 #include <queue>
-#include <unordered_map>
 #include <vector>
 
 namespace tf {
 
-class Component;
 class Log;
 class Time;
 
@@ -26,7 +25,9 @@ public:
     // Runs the routine at once up to its first wait.
     RoutineId start(Routine routine, Component* owner);
     void stop(RoutineId id);
-    void stopAll(const Component& owner);
+    void stopAll(const Component& owner) {
+        if (!owner.routines_.empty()) stopOwned(owner);
+    }
     bool isRunning(RoutineId id) const;
 
     // Resumes every routine whose wait ended before this call, in the order they began waiting.
@@ -56,6 +57,7 @@ private:
         bool operator>(const Wake& o) const { return time != o.time ? time > o.time : sequence > o.sequence; }
     };
 
+    void stopOwned(const Component& owner);
     void resume(std::uint32_t slot);
     void release(std::uint32_t slot);
 
@@ -66,7 +68,6 @@ private:
     std::priority_queue<Wake, std::vector<Wake>, std::greater<>> timed_;
     std::vector<Wake> nextFrame_;
     std::vector<Wake> ready_;
-    std::unordered_map<const Component*, std::vector<std::uint32_t>> byOwner_;
     std::uint64_t sequence_ = 0;
 };
 

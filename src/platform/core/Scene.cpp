@@ -69,9 +69,10 @@ void Scene::registerEntity(std::unique_ptr<Entity> owned) {
 void Scene::registerComponent(Component& c) {
     c.serial_ = nextComponentSerial_++;
     // Serials only grow, so appending keeps the list in creation order.
-    std::vector<Component*>& sameType = typeList(typeid(c)).components;
-    c.typeIndex_ = sameType.size();
-    sameType.push_back(&c);
+    TypeList& sameType = typeList(typeid(c));
+    c.typeList_ = &sameType;
+    c.typeIndex_ = sameType.components.size();
+    sameType.components.push_back(&c);
 }
 
 Scene::TypeList& Scene::typeList(const std::type_info& type) {
@@ -279,7 +280,9 @@ void Scene::clearForLoad() {
 }
 
 void Scene::destroyNow(Entity& root) {
-    std::vector<Entity*> subtree{&root};
+    std::vector<Entity*> subtree;
+    subtree.reserve(1 + root.transform_.children().size());
+    subtree.push_back(&root);
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (Transform* child : subtree[i]->transform_.children()) subtree.push_back(&child->entity());
     for (Entity* e : subtree) {
@@ -308,7 +311,7 @@ void Scene::unregister(Entity& e) {
                 list.owners[c->passIndex_[pass]] = nullptr;
                 ++list.gone;
             }
-        TypeList& sameType = typeList(typeid(*c));
+        TypeList& sameType = *c->typeList_;
         sameType.components[c->typeIndex_] = nullptr;
         if (!sameType.holes) typeListsWithHoles_.push_back(&sameType);
         sameType.holes = true;

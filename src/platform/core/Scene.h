@@ -22,6 +22,12 @@ class Component;
 class Entity;
 class Runtime;
 
+// The components of one type in creation order, with holes; each component knows its list.
+struct ComponentTypeList {
+    std::vector<Component*> components;
+    bool holes = false;
+};
+
 // Every live entity of a runtime, with indexed lookups and the per-frame hook passes.
 class Scene {
 public:
@@ -107,11 +113,7 @@ private:
         std::size_t gone = 0;
         int running = 0; // passes under way over this list: no closing up until they end
     };
-    // The components of one type in creation order, with holes.
-    struct TypeList {
-        std::vector<Component*> components;
-        bool holes = false;
-    };
+    using TypeList = ComponentTypeList;
 
     static bool activeComponent(const Component& c);
     static bool runnable(const Component& c);

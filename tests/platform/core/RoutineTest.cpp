@@ -99,6 +99,31 @@ TEST(Routine, EndsWithItsComponentOrEntityButNotWhenDisabled) {
     EXPECT_EQ(t->routines().runningCount(), 0u);
 }
 
+TEST(Routine, StoppingAllEndsEveryRoutineOfThatComponentOnly) {
+    // Counts on both sides of what a component keeps without a list of its own.
+    for (const int count : {1, 3, 8, 12}) {
+        SCOPED_TRACE(count);
+        TestRuntime t;
+        t.loadInline(Json::parse(R"({"entities": []})"));
+        Entity& e = t->scene().createEntity("e");
+        Waiter& stopped = e.addComponent<Waiter>();
+        Waiter& kept = e.addComponent<Waiter>();
+        for (int i = 0; i < count; ++i) {
+            stopped.startRoutine(stopped.everyFrame());
+            kept.startRoutine(kept.everyFrame());
+        }
+        t.frames(1);
+        stopped.stopAllRoutines();
+        t.frames(2);
+        EXPECT_EQ(stopped.steps, 2 * count);
+        EXPECT_EQ(kept.steps, 4 * count);
+        EXPECT_EQ(t->routines().runningCount(), static_cast<std::size_t>(count));
+        e.destroy();
+        t.frames(1);
+        EXPECT_EQ(t->routines().runningCount(), 0u);
+    }
+}
+
 TEST(Routine, AWaitOfZeroInsideTheResumePassGoesOnNextFrame) {
     class Spinner : public Component {
     public:
