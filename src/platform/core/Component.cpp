@@ -5,9 +5,6 @@
 
 namespace tf {
 
-Transform& Component::transform() const { return entity_->transform(); }
-Runtime& Component::runtime() const { return entity_->runtime(); }
-
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -9,7 +9,7 @@ EntityHandle::EntityHandle(const Entity* entity) {
     if (entity && entity->inScene()) *this = entity->handle();
 }
 
-Entity::Entity(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)), transform_(*this) {}
+Entity::Entity(Runtime& runtime, std::string name) : runtime_(runtime), transform_(*this), name_(std::move(name)) {}
 
 Entity::~Entity() = default;
 

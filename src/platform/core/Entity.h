@@ -97,14 +97,15 @@ private:
     friend class Transform;
     void parentChanged();
 
+    // What a frame asks of every moving entity comes first, so it shares the first cache lines.
     Runtime& runtime_;
-    std::string name_;
-    std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool keepAcrossLoads_ = false;
     bool destroyPending_ = false;
     Transform transform_;
+    std::string name_;
+    std::string tag_ = "Untagged";
     std::vector<std::unique_ptr<Component>> components_;
     std::uint64_t serial_ = 0;
     std::uint32_t slot_ = 0;
@@ -113,6 +114,10 @@ private:
     EntityIndex::Place namePlace_;
     EntityIndex::Place tagPlace_;
 };
+
+// Asked by every component every step, so they stay inline.
+inline Transform& Component::transform() const { return entity_->transform(); }
+inline Runtime& Component::runtime() const { return entity_->runtime(); }
 
 template <class T>
 T* Component::getComponent() const {

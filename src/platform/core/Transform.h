@@ -106,19 +106,20 @@ private:
         glm::quat above;
     };
 
+    // Ordered so that asking and setting a place touches one cache line, a turn the next.
     Entity& owner_;
-    glm::vec3 localPosition_{0.0f};
-    mutable glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable std::optional<PendingLook> pendingLook_;
-    glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    mutable glm::mat4 world_{1.0f};
+    glm::vec3 localPosition_{0.0f};
     mutable bool worldDirty_ = true;
-    // Moves often only ask where the transform is: that much is kept apart from the matrix.
-    mutable glm::vec3 worldPosition_{0.0f};
     mutable bool positionKnown_ = false;
     unsigned version_ = 0;
+    // Moves often only ask where the transform is: that much is kept apart from the matrix.
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    mutable std::optional<PendingLook> pendingLook_;
+    std::vector<Transform*> children_;
+    mutable glm::mat4 world_{1.0f};
 };
 
 } // namespace tf
