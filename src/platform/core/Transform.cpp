@@ -61,11 +61,6 @@ glm::vec3 Transform::toEuler(const glm::quat& rotation) {
     return {normalizeDegrees(d.x), normalizeDegrees(d.y), normalizeDegrees(d.z)};
 }
 
-void Transform::changed() {
-    ++version_;
-    markWorldDirty();
-}
-
 void Transform::markWorldDirty() {
     // Children of a dirty transform are dirty already, unless this one had its position read.
     if (worldDirty_ && !positionKnown_) return;
@@ -74,14 +69,7 @@ void Transform::markWorldDirty() {
     for (Transform* c : children_) c->markWorldDirty();
 }
 
-// Setting the very value a transform holds is no change: children keep their cached poses and
-// services watching version() have nothing to do.
-void Transform::setLocalPosition(const glm::vec3& position) {
-    if (sameBits(position, localPosition_)) return;
-    localPosition_ = position;
-    changed();
-}
-
+// As with places, the very turn or scale a transform holds is no change.
 void Transform::setLocalRotation(const glm::quat& rotation) {
     const glm::quat normalized = glm::normalize(rotation);
     if (!pendingLook_ && sameBits(normalized, localRotation_)) return;
@@ -124,13 +112,11 @@ glm::vec3 Transform::positionUnderParent() const {
     return worldPosition_;
 }
 
-void Transform::setPosition(const glm::vec3& position) {
-    setLocalPosition(parent_ ? parent_->inverseTransformPoint(position) : position);
+void Transform::setPositionUnderParent(const glm::vec3& position) {
+    setLocalPosition(parent_->inverseTransformPoint(position));
 }
 
 glm::quat Transform::rotationUnderParent() const { return glm::normalize(parent_->rotation() * turn()); }
-
-glm::quat Transform::parentTurn() const { return parent_ ? parent_->rotation() : kNoTurn; }
 
 void Transform::setRotation(const glm::quat& rotation) { setLocalRotation(turnUnder(parentTurn(), rotation)); }
 
@@ -157,12 +143,6 @@ glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
 void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) { lookAlong(target - position(), worldUp); }
-
-void Transform::lookAlong(const glm::vec3& direction, const glm::vec3& worldUp) {
-    if (glm::dot(direction, direction) < 1e-12f) return;
-    pendingLook_ = PendingLook{direction, worldUp, parentTurn()};
-    changed();
-}
 
 void Transform::settleLook() const {
     const PendingLook look = *pendingLook_;

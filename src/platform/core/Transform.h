@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,14 @@ public:
     Entity& entity() const { return owner_; }
 
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& position);
+    // Setting the very value a transform holds, bit for bit, is no change: children keep their
+    // cached poses and services watching version() have nothing to do. Inline, as it runs for
+    // every moving thing every step.
+    void setLocalPosition(const glm::vec3& position) {
+        if (std::memcmp(&position, &localPosition_, sizeof position) == 0) return;
+        localPosition_ = position;
+        changed();
+    }
     glm::quat localRotation() const { return turn(); }
     void setLocalRotation(const glm::quat& rotation);
     glm::vec3 localEulerAngles() const;
@@ -40,7 +48,12 @@ public:
         if (!parent_) return localPosition_ + glm::vec3(0.0f);
         return positionUnderParent();
     }
-    void setPosition(const glm::vec3& position);
+    void setPosition(const glm::vec3& position) {
+        if (parent_)
+            setPositionUnderParent(position);
+        else
+            setLocalPosition(position);
+    }
     glm::quat rotation() const { return parent_ ? rotationUnderParent() : turn(); }
     void setRotation(const glm::quat& rotation);
     glm::vec3 eulerAngles() const;
@@ -60,7 +73,11 @@ public:
     void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
     // The same for a world direction rather than a point. The turn is worked out when it is
     // first read: a heading is often set every step and looked at far less often.
-    void lookAlong(const glm::vec3& direction, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f});
+    void lookAlong(const glm::vec3& direction, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f}) {
+        if (glm::dot(direction, direction) < 1e-12f) return;
+        pendingLook_ = PendingLook{direction, worldUp, parentTurn()};
+        changed();
+    }
     void rotate(const glm::vec3& axis, float degrees, Space space = Space::Self);
     void rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
     void translate(const glm::vec3& delta, Space space = Space::Self);
@@ -86,13 +103,18 @@ public:
 private:
     friend class Entity;
     friend class Scene;
-    void changed();
+    void changed() {
+        ++version_;
+        // Most moves find the transform dirty already, and so its children: no call for those.
+        if (!worldDirty_ || positionKnown_) markWorldDirty();
+    }
     void markWorldDirty();
+    void setPositionUnderParent(const glm::vec3& position);
     // position() of a child whose matrix is not known: one at its parent's origin sits where the
     // parent does, any other works out just the last column of its matrix.
     glm::vec3 positionUnderParent() const;
     glm::quat rotationUnderParent() const;
-    glm::quat parentTurn() const;
+    glm::quat parentTurn() const { return parent_ ? parent_->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
     const glm::quat& turn() const {
         if (pendingLook_) settleLook();
         return localRotation_;
