@@ -5,8 +5,6 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
 
 namespace tf {
 
@@ -64,18 +62,7 @@ void RoutineScheduler::stop(RoutineId id) {
 }
 
 void RoutineScheduler::stopOwned(const Component& owner) {
-    // Stopping edits the list, so this walks a copy; a component seldom runs more than a few.
-    const std::vector<std::uint32_t>& list = owner.routines_;
-    std::array<std::uint32_t, 8> few;
-    std::vector<std::uint32_t> many;
-    std::span<const std::uint32_t> owned;
-    if (list.size() <= few.size()) {
-        std::copy(list.begin(), list.end(), few.begin());
-        owned = {few.data(), list.size()};
-    } else {
-        many = list;
-        owned = many;
-    }
+    const std::vector<std::uint32_t> owned = owner.routines_; // stopping edits the list
     for (std::uint32_t i : owned) stop({i, slots_[i].generation});
 }
 

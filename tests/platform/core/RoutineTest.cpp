@@ -100,7 +100,7 @@ TEST(Routine, EndsWithItsComponentOrEntityButNotWhenDisabled) {
 }
 
 TEST(Routine, StoppingAllEndsEveryRoutineOfThatComponentOnly) {
-    // Counts on both sides of what a component keeps without a list of its own.
+    // Stopping edits the component's list as it goes: one routine and many.
     for (const int count : {1, 3, 8, 12}) {
         SCOPED_TRACE(count);
         TestRuntime t;
