@@ -100,15 +100,13 @@ const glm::mat4& Transform::localToWorld() const {
 
 glm::vec3 Transform::positionUnderParent() const {
     if (localPosition_ == glm::vec3(0.0f)) return parent_->position();
-    if (!positionKnown_) {
-        // The last column of localToWorld() alone: rotation and scale do not reach it. The sums
-        // run in the same order as the full product, so the result is the same to the bit.
-        const glm::mat4 moved = glm::translate(glm::mat4(1.0f), localPosition_);
-        const glm::vec4 local = moved[0] * 0.0f + moved[1] * 0.0f + moved[2] * 0.0f + moved[3] * 1.0f;
-        const glm::mat4& above = parent_->localToWorld();
-        worldPosition_ = glm::vec3(above[0] * local[0] + above[1] * local[1] + above[2] * local[2] + above[3] * local[3]);
-        positionKnown_ = true;
-    }
+    // The last column of localToWorld() alone: rotation and scale do not reach it. The sums run
+    // in the same order as the full product, so the result is the same to the bit.
+    const glm::mat4 moved = glm::translate(glm::mat4(1.0f), localPosition_);
+    const glm::vec4 local = moved[0] * 0.0f + moved[1] * 0.0f + moved[2] * 0.0f + moved[3] * 1.0f;
+    const glm::mat4& above = parent_->localToWorld();
+    worldPosition_ = glm::vec3(above[0] * local[0] + above[1] * local[1] + above[2] * local[2] + above[3] * local[3]);
+    positionKnown_ = true;
     return worldPosition_;
 }
 

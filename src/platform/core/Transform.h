@@ -40,11 +40,12 @@ public:
     glm::vec3 localScale() const { return localScale_; }
     void setLocalScale(const glm::vec3& scale);
 
-    // Inline, as it is asked for everywhere, most often of a transform whose matrix is known or
-    // that has no parent. Shortcuts that give what the matrix product would: the top level sits
-    // where it says (adding zero turns -0 into 0, as the product does).
+    // Inline, as it is asked for everywhere, most often of a transform whose matrix or place is
+    // known or that has no parent. Shortcuts that give what the matrix product would: the top
+    // level sits where it says (adding zero turns -0 into 0, as the product does).
     glm::vec3 position() const {
         if (!worldDirty_) return glm::vec3(world_[3]);
+        if (positionKnown_) return worldPosition_;
         if (!parent_) return localPosition_ + glm::vec3(0.0f);
         return positionUnderParent();
     }
@@ -110,8 +111,8 @@ private:
     }
     void markWorldDirty();
     void setPositionUnderParent(const glm::vec3& position);
-    // position() of a child whose matrix is not known: one at its parent's origin sits where the
-    // parent does, any other works out just the last column of its matrix.
+    // position() of a child whose matrix and place are not known: one at its parent's origin sits
+    // where the parent does, any other works out and keeps just the last column of its matrix.
     glm::vec3 positionUnderParent() const;
     glm::quat rotationUnderParent() const;
     glm::quat parentTurn() const { return parent_ ? parent_->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
