@@ -62,8 +62,9 @@ glm::vec3 Transform::toEuler(const glm::quat& rotation) {
 }
 
 void Transform::markWorldDirty() {
-    // Children of a dirty transform are dirty already, unless this one had its position read.
-    if (worldDirty_ && !positionKnown_) return;
+    // A clean matrix or a place read makes a place known; the children of a transform whose
+    // place is not known do not know theirs either.
+    if (!positionKnown_) return;
     worldDirty_ = true;
     positionKnown_ = false;
     for (Transform* c : children_) c->markWorldDirty();
@@ -72,8 +73,8 @@ void Transform::markWorldDirty() {
 // As with places, the very turn or scale a transform holds is no change.
 void Transform::setLocalRotation(const glm::quat& rotation) {
     const glm::quat normalized = glm::normalize(rotation);
-    if (!pendingLook_ && sameBits(normalized, localRotation_)) return;
-    pendingLook_.reset();
+    if (!lookPending_ && sameBits(normalized, localRotation_)) return;
+    lookPending_ = false;
     localRotation_ = normalized;
     changed();
 }
@@ -93,7 +94,8 @@ const glm::mat4& Transform::localToWorld() const {
         local = glm::scale(local, localScale_);
         world_ = parent_ ? parent_->localToWorld() * local : local;
         worldDirty_ = false;
-        positionKnown_ = false;
+        worldPosition_ = glm::vec3(world_[3]);
+        positionKnown_ = true;
     }
     return world_;
 }
@@ -143,8 +145,8 @@ glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 void Transform::lookAt(const glm::vec3& target, const glm::vec3& worldUp) { lookAlong(target - position(), worldUp); }
 
 void Transform::settleLook() const {
-    const PendingLook look = *pendingLook_;
-    pendingLook_.reset();
+    const PendingLook& look = pendingLook_;
+    lookPending_ = false;
     const glm::vec3 f = glm::normalize(look.direction);
     glm::vec3 r = glm::cross(look.worldUp, f);
     if (glm::dot(r, r) < 1e-12f) r = glm::cross(std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), f);
@@ -192,7 +194,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPose) {
         setPosition(worldPosition);
         setRotation(worldRotation);
     }
-    worldDirty_ = false; // force the flag down the subtree
+    positionKnown_ = true; // force the flag down the subtree
     changed();
     owner_.parentChanged();
 }

@@ -4,7 +4,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstring>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -40,11 +39,10 @@ public:
     glm::vec3 localScale() const { return localScale_; }
     void setLocalScale(const glm::vec3& scale);
 
-    // Inline, as it is asked for everywhere, most often of a transform whose matrix or place is
-    // known or that has no parent. Shortcuts that give what the matrix product would: the top
-    // level sits where it says (adding zero turns -0 into 0, as the product does).
+    // Inline, as it is asked for everywhere, most often of a transform whose place is known or
+    // that has no parent. Shortcuts that give what the matrix product would: the top level sits
+    // where it says (adding zero turns -0 into 0, as the product does).
     glm::vec3 position() const {
-        if (!worldDirty_) return glm::vec3(world_[3]);
         if (positionKnown_) return worldPosition_;
         if (!parent_) return localPosition_ + glm::vec3(0.0f);
         return positionUnderParent();
@@ -76,7 +74,11 @@ public:
     // first read: a heading is often set every step and looked at far less often.
     void lookAlong(const glm::vec3& direction, const glm::vec3& worldUp = {0.0f, 1.0f, 0.0f}) {
         if (glm::dot(direction, direction) < 1e-12f) return;
-        pendingLook_ = PendingLook{direction, worldUp, parentTurn()};
+        // Field by field: a whole new look copied in goes through the stack.
+        pendingLook_.direction = direction;
+        pendingLook_.worldUp = worldUp;
+        pendingLook_.above = parentTurn();
+        lookPending_ = true;
         changed();
     }
     void rotate(const glm::vec3& axis, float degrees, Space space = Space::Self);
@@ -106,8 +108,8 @@ private:
     friend class Scene;
     void changed() {
         ++version_;
-        // Most moves find the transform dirty already, and so its children: no call for those.
-        if (!worldDirty_ || positionKnown_) markWorldDirty();
+        // Most moves find the place unknown already, and so the children's: no call for those.
+        if (positionKnown_) markWorldDirty();
     }
     void markWorldDirty();
     void setPositionUnderParent(const glm::vec3& position);
@@ -117,7 +119,7 @@ private:
     glm::quat rotationUnderParent() const;
     glm::quat parentTurn() const { return parent_ ? parent_->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
     const glm::quat& turn() const {
-        if (pendingLook_) settleLook();
+        if (lookPending_) settleLook();
         return localRotation_;
     }
     void settleLook() const;
@@ -135,12 +137,14 @@ private:
     glm::vec3 localPosition_{0.0f};
     mutable bool worldDirty_ = true;
     mutable bool positionKnown_ = false;
+    mutable bool lookPending_ = false;
     unsigned version_ = 0;
-    // Moves often only ask where the transform is: that much is kept apart from the matrix.
+    // Kept whenever it is known, with or without the matrix, so asking where a transform is
+    // reads this first cache line only.
     mutable glm::vec3 worldPosition_{0.0f};
     mutable glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    mutable std::optional<PendingLook> pendingLook_;
+    mutable PendingLook pendingLook_{}; // read only while lookPending_
     std::vector<Transform*> children_;
     mutable glm::mat4 world_{1.0f};
 };
