@@ -195,8 +195,9 @@ void simulateLevel(benchmark::State& state) {
     state.counters["sim_s_per_wall_s"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
     std::filesystem::remove(level);
 }
-// Baseline: the same 40 bases with no convoys. Then 300 convoys in flight.
-BENCHMARK(simulateLevel)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+// Baseline: the same 40 bases with no convoys. Then 100 and 300 convoys in flight: the cost per
+// convoy at both tells work per convoy from cache pressure.
+BENCHMARK(simulateLevel)->Arg(0)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tf::bench
