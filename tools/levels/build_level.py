@@ -293,6 +293,7 @@ def main(args):
         raise SystemExit(__doc__)
     maps = sorted(glob.glob(os.path.join(HERE, "*.map.json"))) if args[0] == "--all" else [args[0]]
     out_dir = args[1] if len(args) > 1 else os.path.join(HERE, "..", "..", "assets", "scenes")
+    os.makedirs(out_dir, exist_ok=True)
     for map_path in maps:
         write_level(map_path, out_dir)
 

@@ -100,6 +100,7 @@ def build():
 
 
 def main(out_dir):
+    os.makedirs(out_dir, exist_ok=True)
     out = os.path.join(out_dir, SCENE + ".json")
     with open(out, "w") as f:
         json.dump(build(), f, indent=1)
