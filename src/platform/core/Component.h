@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/FramePasses.h"
+#include "platform/core/ObjectSlabs.h"
 #include "platform/core/Routine.h"
 
 #include <array>
@@ -19,6 +20,8 @@ struct ComponentTypeList;
 // on an inactive entity gets none.
 class Component {
 public:
+    static void* operator new(std::size_t size) { return ObjectSlabs::allocate(size); }
+    static void operator delete(void* object, std::size_t size) noexcept { ObjectSlabs::release(object, size); }
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;

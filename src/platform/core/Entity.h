@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/EntityHandle.h"
 #include "platform/core/EntityIndex.h"
+#include "platform/core/ObjectSlabs.h"
 #include "platform/core/Transform.h"
 
 #include <cstdint>
@@ -18,6 +19,8 @@ class Runtime;
 // A named, tagged node of the scene with a transform and components.
 class Entity {
 public:
+    static void* operator new(std::size_t size) { return ObjectSlabs::allocate(size); }
+    static void operator delete(void* object, std::size_t size) noexcept { ObjectSlabs::release(object, size); }
     Entity(Runtime& runtime, std::string name);
     ~Entity();
     Entity(const Entity&) = delete;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+namespace tf {
+
+// Where entities and components live. They come and go by the thousand (a convoy is seven
+// entities and ten components), so they are cut from slabs by size class and reused last freed
+// first: a new object lands where the last one of its size left the cache warm, and the objects
+// a frame pass walks sit close together. Memory goes back to the slabs, never to the system.
+// Main thread only, as is everything that makes or destroys entities. Under the address
+// checker every object comes from the system instead, so a use after free is still caught.
+class ObjectSlabs {
+public:
+    static void* allocate(std::size_t size);
+    static void release(void* object, std::size_t size) noexcept;
+};
+
+} // namespace tf
