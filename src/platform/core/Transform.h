@@ -131,7 +131,8 @@ private:
         glm::quat above;
     };
 
-    // Ordered so that asking and setting a place touches one cache line, a turn the next.
+    // Ordered so that asking and setting a place touches one cache line, a turn (or a look
+    // along a heading) the next.
     Entity& owner_;
     Transform* parent_ = nullptr;
     glm::vec3 localPosition_{0.0f};
@@ -143,8 +144,8 @@ private:
     // reads this first cache line only.
     mutable glm::vec3 worldPosition_{0.0f};
     mutable glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
     mutable PendingLook pendingLook_{}; // read only while lookPending_
+    glm::vec3 localScale_{1.0f};
     std::vector<Transform*> children_;
     mutable glm::mat4 world_{1.0f};
 };
