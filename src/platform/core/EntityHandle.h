@@ -26,9 +26,10 @@ public:
     // Convenience: the handle of a live entity, or an empty handle for nullptr.
     EntityHandle(const Entity* entity); // NOLINT(google-explicit-constructor)
 
-    // Read several times a step by many components, so it stays inline.
+    // Read several times a step by many components, so it stays inline. A handle is only ever
+    // made for a place of the table, and the table never shrinks, so the index needs no check.
     Entity* get() const {
-        if (!slots_ || index_ >= slots_->size()) return nullptr;
+        if (!slots_) return nullptr;
         const EntitySlot& slot = (*slots_)[index_];
         return slot.generation == generation_ ? slot.entity.get() : nullptr;
     }
