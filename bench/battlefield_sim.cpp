@@ -139,7 +139,9 @@ public:
     }
 
     void topUp() {
-        std::erase_if(inFlight_, [](const EntityHandle& h) { return !h || h->destroyPending(); });
+        // A convoy that arrives is destroyed at the end of its frame, so between frames the
+        // handles of those gone read as empty.
+        std::erase_if(inFlight_, [](const EntityHandle& h) { return !h; });
         while (static_cast<int>(inFlight_.size()) < count_) send();
     }
 
