@@ -170,15 +170,27 @@ void troopMover::onPhysicsStep() {
     setupTroopsMovement(troopAppliance, kSheetColumns, kSheetRows, ground ? kGroundHeight : kAerialHeight);
 }
 
+void troopMover::aheadOfPhysicsStep() const {
+    // The step's waits are on the point it aims at, found through two handles, and on the
+    // heading dummy it turns: asking for both now lets them load while the convoy before moves.
+    if (!activeToMove) return;
+    if (const Entity* aim = aimOf(followsRoute(troopAppliance))) __builtin_prefetch(&aim->transform());
+    if (const Entity* dummy = rotationDummy.get()) __builtin_prefetch(&dummy->transform(), 1);
+}
+
 bool troopMover::followsRoute(troopType type) const {
     return type == troopType::ground && pathToFollow && !waypoints.empty();
+}
+
+const Entity* troopMover::aimOf(bool onRoute) const {
+    return onRoute ? waypoints[static_cast<std::size_t>(targetwaypoint)].get() : destination.get();
 }
 
 void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, float _yOffset) {
     // A convoy that has arrived is gone, even if the frame holds another physics step.
     if (!activeToMove || entity().destroyPending()) return;
     const bool onRoute = followsRoute(_type);
-    const Entity* aim = onRoute ? waypoints[static_cast<std::size_t>(targetwaypoint)].get() : destination.get();
+    const Entity* aim = aimOf(onRoute);
     if (!aim) return;
 
     Transform& self = transform();

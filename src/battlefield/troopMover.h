@@ -63,6 +63,7 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onPhysicsStep() override;
+    void aheadOfPhysicsStep() const override;
 
     void init();
     void activate();
@@ -79,6 +80,8 @@ private:
     Routine startUp();
     Routine waitStartDelay();
     bool followsRoute(troopType type) const;
+    // The point a step moves toward: the route's current point, or the destination.
+    const Entity* aimOf(bool onRoute) const;
     void turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTiles);
     void clearPlayerSelection();
     void showPower();

@@ -48,6 +48,9 @@ public:
     virtual void onUpdate() {}
     virtual void onLateUpdate() {}
     virtual void onPhysicsStep() {}
+    // Called just before the physics step of the component ahead of this one: only reads, to
+    // start loading what this one's step will read, so that the steps' waits on memory overlap.
+    virtual void aheadOfPhysicsStep() const {}
     virtual void onInterface() {}
     virtual void onTrigger(Entity& /*other*/) {}
     virtual void onPointerEnter() {}

@@ -213,8 +213,11 @@ void Scene::runPass(FramePass pass) {
     } running(list.running);
     Component* const* const runnable = list.runnable.data();
     const std::size_t count = list.runnable.size();
-    for (std::size_t i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < count; ++i) {
+        if constexpr (Hook == &Component::onPhysicsStep)
+            if (i + 1 < count && runnable[i + 1]) runnable[i + 1]->aheadOfPhysicsStep();
         if (Component* c = runnable[i]) (c->*Hook)();
+    }
 }
 
 void Scene::runStarts() {
