@@ -25,7 +25,8 @@ struct FreeBlock {
 
 std::array<FreeBlock*, kClasses> freeBlocks{};
 
-std::size_t sizeClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+// Size 0 asks for a block all the same, as new does.
+std::size_t sizeClassOf(std::size_t size) { return size == 0 ? 1 : (size + kGrain - 1) / kGrain; }
 
 // Cuts a new slab into blocks of the class; returns the first, keeps the rest free.
 void* newSlab(std::size_t sizeClass) {

@@ -14,15 +14,16 @@ namespace {
 
 std::uintptr_t addressOf(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
-// More blocks than one slab holds, of sizes that do and do not fill their class, and one too
-// large for any class: every block is whole, on a line of its own start, and apart from the rest.
+// More blocks than one slab holds, of sizes that do and do not fill their class, none at all,
+// and one too large for any class: every block is whole, on a line of its own start, and apart
+// from the rest.
 TEST(ObjectSlabs, BlocksAreAlignedAndNeverOverlap) {
     struct Block {
         void* at;
         std::size_t size;
     };
     std::vector<Block> blocks;
-    for (const std::size_t size : std::array<std::size_t, 6>{1, 64, 65, 384, 608, 3000})
+    for (const std::size_t size : std::array<std::size_t, 7>{0, 1, 64, 65, 384, 608, 3000})
         for (int i = 0; i < 300; ++i) {
             void* at = ObjectSlabs::allocate(size);
             std::memset(at, 0xab, size);
@@ -31,7 +32,7 @@ TEST(ObjectSlabs, BlocksAreAlignedAndNeverOverlap) {
     std::vector<Block> sorted = blocks;
     std::sort(sorted.begin(), sorted.end(), [](const Block& a, const Block& b) { return addressOf(a.at) < addressOf(b.at); });
     for (std::size_t i = 0; i + 1 < sorted.size(); ++i)
-        ASSERT_LE(addressOf(sorted[i].at) + sorted[i].size, addressOf(sorted[i + 1].at));
+        ASSERT_LE(addressOf(sorted[i].at) + std::max<std::size_t>(sorted[i].size, 1), addressOf(sorted[i + 1].at));
 #if !defined(__SANITIZE_ADDRESS__)
     for (const Block& b : blocks) {
         if (b.size <= 2048) {
