@@ -10,7 +10,7 @@ namespace {
 
 // Cache-line sized steps keep every object on a line of its own start.
 constexpr std::size_t kGrain = 64;
-constexpr std::size_t kClasses = 32; // objects up to 2 KiB; larger ones are rare
+constexpr std::size_t kClasses = 33; // class n holds n lines: objects up to 2 KiB; larger ones are rare
 constexpr std::size_t kSlabBytes = 64 * 1024;
 
 #if defined(__SANITIZE_ADDRESS__)
