@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace tf {
 
@@ -66,16 +65,20 @@ private:
     friend class Scene;
     friend class RoutineScheduler;
 
+    // With the table pointer, one cache line: a pass over many components reads the fields of
+    // their type, so the less comes before those the better.
+    static constexpr std::uint32_t kNoRoutine = UINT32_MAX;
     Entity* entity_ = nullptr;
-    std::uint64_t serial_ = 0;
-    FramePassSet passes_ = kEveryFramePass;
-    std::array<std::size_t, kFramePassCount> passIndex_{}; // where it sits in each pass's list
-    ComponentTypeList* typeList_ = nullptr;                // the scene's list of its type
-    std::size_t typeIndex_ = 0;                            // where it sits in that list
-    std::vector<std::uint32_t> routines_;                  // scheduler slots of its running routines
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
+    FramePassSet passes_ = kEveryFramePass;
+    // Scheduler slot of the newest of its running routines; the slots chain the rest.
+    std::uint32_t newestRoutine_ = kNoRoutine;
+    std::uint64_t serial_ = 0;
+    std::array<std::uint32_t, kFramePassCount> passIndex_{}; // where it sits in each pass's list
+    ComponentTypeList* typeList_ = nullptr;                  // the scene's list of its type
+    std::uint32_t typeIndex_ = 0;                            // where it sits in that list
 };
 
 } // namespace tf

@@ -46,7 +46,11 @@ RoutineId RoutineScheduler::start(Routine routine, Component* owner) {
     slot.owner = owner;
     handle.promise().scheduler = this;
     handle.promise().slot = index;
-    if (owner) owner->routines_.push_back(index);
+    if (owner) {
+        slot.olderOfOwner = owner->newestRoutine_;
+        if (owner->newestRoutine_ != Component::kNoRoutine) slots_[owner->newestRoutine_].newerOfOwner = index;
+        owner->newestRoutine_ = index;
+    }
     const RoutineId id{index, slot.generation};
     resume(index);
     return id;
@@ -62,8 +66,10 @@ void RoutineScheduler::stop(RoutineId id) {
 }
 
 void RoutineScheduler::stopOwned(const Component& owner) {
-    const std::vector<std::uint32_t> owned = owner.routines_; // stopping edits the list
-    for (std::uint32_t i : owned) stop({i, slots_[i].generation});
+    std::vector<RoutineId> owned; // stopping edits the chain
+    for (std::uint32_t i = owner.newestRoutine_; i != Component::kNoRoutine; i = slots_[i].olderOfOwner)
+        owned.push_back({i, slots_[i].generation});
+    for (const RoutineId& id : owned) stop(id);
 }
 
 bool RoutineScheduler::isRunning(RoutineId id) const {
@@ -126,9 +132,12 @@ void RoutineScheduler::release(std::uint32_t index) {
     Slot& slot = slots_[index];
     Routine::Handle handle = slot.handle;
     if (slot.owner) {
-        std::vector<std::uint32_t>& owned = slot.owner->routines_;
-        *std::find(owned.begin(), owned.end(), index) = owned.back();
-        owned.pop_back();
+        if (slot.newerOfOwner != Component::kNoRoutine)
+            slots_[slot.newerOfOwner].olderOfOwner = slot.olderOfOwner;
+        else
+            slot.owner->newestRoutine_ = slot.olderOfOwner;
+        if (slot.olderOfOwner != Component::kNoRoutine) slots_[slot.olderOfOwner].newerOfOwner = slot.newerOfOwner;
+        slot.newerOfOwner = slot.olderOfOwner = Component::kNoRoutine;
     }
     slot.handle = {};
     slot.owner = nullptr;

@@ -26,7 +26,7 @@ public:
     RoutineId start(Routine routine, Component* owner);
     void stop(RoutineId id);
     void stopAll(const Component& owner) {
-        if (!owner.routines_.empty()) stopOwned(owner);
+        if (owner.newestRoutine_ != Component::kNoRoutine) stopOwned(owner);
     }
     bool isRunning(RoutineId id) const;
 
@@ -45,6 +45,9 @@ private:
     struct Slot {
         Routine::Handle handle;
         Component* owner = nullptr;
+        // The owner's other running routines, newer and older.
+        std::uint32_t newerOfOwner = Component::kNoRoutine;
+        std::uint32_t olderOfOwner = Component::kNoRoutine;
         std::uint32_t generation = 1;
         bool running = false;
         bool stopRequested = false;

@@ -71,7 +71,7 @@ void Scene::registerComponent(Component& c) {
     // Serials only grow, so appending keeps the list in creation order.
     TypeList& sameType = typeList(typeid(c));
     c.typeList_ = &sameType;
-    c.typeIndex_ = sameType.components.size();
+    c.typeIndex_ = static_cast<std::uint32_t>(sameType.components.size());
     sameType.components.push_back(&c);
 }
 
@@ -92,7 +92,7 @@ void Scene::placeInside(PassList& list, std::size_t pass, Component& c) {
     // Components mostly start in the order they were made, so they mostly go last.
     if (c.serial_ > list.lastSerial) {
         list.lastSerial = c.serial_;
-        c.passIndex_[pass] = list.owners.size();
+        c.passIndex_[pass] = static_cast<std::uint32_t>(list.owners.size());
         list.owners.push_back(&c);
         list.runnable.push_back(&c);
         return;
@@ -103,7 +103,7 @@ void Scene::placeInside(PassList& list, std::size_t pass, Component& c) {
     const auto index = static_cast<std::size_t>(at - list.owners.begin());
     list.owners.insert(at, &c);
     list.runnable.insert(list.runnable.begin() + static_cast<std::ptrdiff_t>(index), &c);
-    for (std::size_t i = index; i < list.owners.size(); ++i) list.owners[i]->passIndex_[pass] = i;
+    for (std::size_t i = index; i < list.owners.size(); ++i) list.owners[i]->passIndex_[pass] = static_cast<std::uint32_t>(i);
 }
 
 void Scene::setRunnable(Component& c, bool runnable) {
@@ -118,7 +118,7 @@ void Scene::closeUp(PassList& list, std::size_t pass) {
     for (std::size_t i = 0; i < list.owners.size(); ++i) {
         Component* c = list.owners[i];
         if (!c) continue;
-        c->passIndex_[pass] = n;
+        c->passIndex_[pass] = static_cast<std::uint32_t>(n);
         list.runnable[n] = list.runnable[i];
         list.owners[n++] = c;
     }
@@ -349,7 +349,7 @@ void Scene::compact() {
         n = 0;
         for (Component* c : sameType->components)
             if (c) {
-                c->typeIndex_ = n;
+                c->typeIndex_ = static_cast<std::uint32_t>(n);
                 sameType->components[n++] = c;
             }
         sameType->components.resize(n);
