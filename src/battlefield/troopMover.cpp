@@ -220,7 +220,10 @@ void troopMover::turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTi
     Entity* dummy = rotationDummy.get();
     if (!dummy) return;
     Transform& turned = dummy->transform();
-    const glm::vec3 facing = convoyPosition + currentHeading - turned.position();
+    // A dummy riding at the convoy's centre looks along the heading itself; any other works out
+    // the way from where it is.
+    const bool atCentre = turned.parent() == &transform() && turned.localPosition() == glm::vec3(0.0f);
+    const glm::vec3 facing = atCentre ? currentHeading : convoyPosition + currentHeading - turned.position();
     turned.lookAlong(facing);
     // Most steps turn the heading by a hair and leave the frame as it is.
     if (headingWithinStep(facing, shownYawSteps_)) return;
