@@ -124,6 +124,25 @@ TEST(Routine, StoppingAllEndsEveryRoutineOfThatComponentOnly) {
     }
 }
 
+TEST(Routine, OneThatEndsLeavesTheOthersOfItsComponentToStop) {
+    // The oldest, a middle and the newest routine each end first in turn.
+    for (const int ending : {0, 1, 2}) {
+        SCOPED_TRACE(ending);
+        TestRuntime t;
+        t.loadInline(Json::parse(R"({"entities": []})"));
+        Waiter& w = t->scene().createEntity("w").addComponent<Waiter>();
+        for (int i = 0; i < 3; ++i) w.startRoutine(i == ending ? w.waitOnce() : w.everyFrame());
+        t.frames(70); // the timed one has ended by now
+        EXPECT_TRUE(w.finished);
+        EXPECT_EQ(t->routines().runningCount(), 2u);
+        w.stopAllRoutines();
+        EXPECT_EQ(t->routines().runningCount(), 0u);
+        const int steps = w.steps;
+        t.frames(2);
+        EXPECT_EQ(w.steps, steps);
+    }
+}
+
 TEST(Routine, AWaitOfZeroInsideTheResumePassGoesOnNextFrame) {
     class Spinner : public Component {
     public:
