@@ -140,20 +140,21 @@ void AudioSource::advanceAll(Audio& audio, double seconds) {
 template <bool followVolumes>
 void AudioSource::advanceEach(Audio& audio, double seconds) {
     // Nothing joins or leaves meanwhile: a source that is switched only stops or starts its
-    // own voices. Nearly every source is quiet, so the look at each is kept to a few loads.
+    // own voices. Switching makes a source busy, so unless volumes are followed a quiet source
+    // costs no look at it at all.
 #pragma GCC unroll 4
     for (Audio::Slot& slot : audio.sources_)
-        if (slot.busy ? slot.source != nullptr : !slot.source->quiet<followVolumes>())
+        if (slot.busy ? slot.source != nullptr : followVolumes && slot.source->volumeMoved())
             slot.source->advanceWithChanges<followVolumes>(seconds, slot.busy);
 }
 
-template <bool followVolumes>
-bool AudioSource::quiet() const {
+bool AudioSource::volumeMoved() const {
     // NaN never equals itself, so a NaN volume takes the long way every frame, as it always did.
-    if constexpr (followVolumes)
-        if (volume != followedVolume_ || mute != followedMute_) return false;
-    // One test for both, as neither is likely to fail.
-    return static_cast<unsigned>(enabled()) & static_cast<unsigned>(entity().activeInHierarchy());
+    return volume != followedVolume_ || mute != followedMute_;
+}
+
+void AudioSource::onSwitched() {
+    if (audio_) makeBusy();
 }
 
 template <bool followVolumes>
@@ -177,10 +178,11 @@ bool AudioSource::moveVoices(double seconds) {
 // Kept out of the loop over the sources, which then stays small.
 template <bool followVolumes>
 [[gnu::noinline]] void AudioSource::advanceWithChanges(double seconds, bool& busy) {
-    busy = true;
     if (!isActiveAndEnabled()) {
+        // Silent until switched on again, which makes it busy.
         if (live_) stop();
         live_ = false;
+        busy = false;
         return;
     }
     const bool switchedOn = !live_;

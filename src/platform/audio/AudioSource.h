@@ -48,6 +48,7 @@ public:
 
     void onCreate() override;
     void onDestroy() override;
+    void onSwitched() override;
 
 private:
     friend class Audio;
@@ -81,12 +82,11 @@ private:
     template <bool followVolumes>
     static void advanceEach(Audio& audio, double seconds);
     void followGlobalPause(bool paused);
-    // Nothing to do this frame for a source that is not busy: it stays on and (when heard) the
-    // volume and mute still hold what the voices were given.
-    template <bool followVolumes>
-    bool quiet() const;
-    // The frame of a busy source, or one that was switched or whose volume or mute may have
-    // been set. Leaves it busy unless only loops play, with heard volumes that are numbers.
+    // Whether the volume or mute may have been set since the voices were given theirs.
+    bool volumeMoved() const;
+    // The frame of a busy source, one that was switched, or one whose volume or mute may have
+    // been set. Leaves it busy unless it is off, or on with only loops playing at heard volumes
+    // that are numbers.
     template <bool followVolumes>
     void advanceWithChanges(double seconds, bool& busy);
     void makeBusy();

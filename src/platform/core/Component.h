@@ -56,6 +56,9 @@ public:
     virtual void onPointerExit() {}
     virtual void onPointerDown() {}
     virtual void onDestroy() {}
+    // The component was switched on or off: its enabled flag, or its entity's activity in the
+    // hierarchy, changed. Lets a service leave alone what it would otherwise look at each frame.
+    virtual void onSwitched() {}
 
 protected:
     Component() = default;

@@ -179,13 +179,16 @@ void Scene::refreshActive(Entity& e, bool parentActive, std::vector<Entity*>& aw
         awakened.push_back(&e);
     else
         for (auto& c : e.components_) runtime_.routines().stopAll(*c);
-    for (auto& c : e.components_)
+    for (auto& c : e.components_) {
         if (c->started_) setRunnable(*c, now && c->enabled_);
+        if (c->enabled_) c->onSwitched();
+    }
     for (Transform* child : e.transform_.children()) refreshActive(child->entity(), now, awakened);
 }
 
 void Scene::componentEnabled(Component& c) {
     if (c.started_) setRunnable(c, c.enabled_ && c.entity_->activeInHierarchy());
+    if (c.entity_->activeInHierarchy()) c.onSwitched();
     if (c.enabled_) tryCreate(c);
 }
 

@@ -233,6 +233,29 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsSourcesWhenTheyComeOn) {
     EXPECT_FALSE(source("quiet").isPlaying());
 }
 
+TEST_F(AudioSourceTest, SwitchingAnAncestorSwitchesTheSourcesBelowIt) {
+    t.loadInline(Json::parse(R"({"entities": [
+        {"name": "convoy", "children": [{"name": "engine", "children": [
+            {"name": "exhaust", "components": [{"type": "AudioSource", "clip": "sounds/half.wav", "loop": true}]}]}]}]})"));
+    AudioSource& exhaust = source("exhaust");
+    t.frames(3); // a loop alone leaves the source quiet
+    EXPECT_TRUE(exhaust.isPlaying());
+
+    t.entity("convoy").setActive(false);
+    t.frames(1);
+    EXPECT_FALSE(exhaust.isPlaying());
+    t.frames(30);
+    // Disabled under an inactive parent, then the parent back on: still off.
+    exhaust.setEnabled(false);
+    t.entity("convoy").setActive(true);
+    t.frames(1);
+    EXPECT_FALSE(exhaust.isPlaying());
+    exhaust.setEnabled(true);
+    t.frames(1);
+    EXPECT_TRUE(exhaust.isPlaying());
+    EXPECT_FLOAT_EQ(exhaust.time(), 0.0f); // from the start, as it came on this frame
+}
+
 TEST_F(AudioSourceTest, SourceOnASurvivingEntityPlaysOnAcrossSceneLoads) {
     t.loadInline(Json::parse(R"({"entities": [
         {"name": "musicPlayer", "components": [{"type": "AudioSource", "clip": "music/second.wav", "loop": true}]},
