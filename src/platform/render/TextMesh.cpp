@@ -18,24 +18,56 @@ void TextMesh::reflect(Reflector<TextMesh>& r) {
         .field("font", &TextMesh::font);
 }
 
+TextMesh::FontPath& TextMesh::FontPath::operator=(std::string path) {
+    path_ = std::move(path);
+    ++changes_;
+    if (watchedBy_) ++watchedBy_->fontsSet;
+    return *this;
+}
+
 TextMesh::~TextMesh() { leaveLive(); }
 
-void TextMesh::onCreate() {
-    live_ = &runtime().shared<LiveTextMeshes>();
-    liveIndex_ = live_->entries.size();
-    // No font change has been dealt with yet.
-    live_->entries.push_back({this, std::numeric_limits<std::uint64_t>::max()});
-}
+void TextMesh::onCreate() { runtime().shared<LiveTextMeshes>().join(*this); }
 
 void TextMesh::onDestroy() { leaveLive(); }
 
 void TextMesh::leaveLive() {
-    if (!live_) return;
-    std::vector<LiveTextMeshes::Entry>& entries = live_->entries;
-    entries[liveIndex_] = entries.back();
-    entries[liveIndex_].text->liveIndex_ = liveIndex_;
+    if (live_) live_->leave(*this);
+}
+
+void LiveTextMeshes::join(TextMesh& text) {
+    text.live_ = this;
+    text.liveIndex_ = entries.size();
+    text.font.watchedBy_ = this;
+    // No font change has been dealt with yet.
+    entries.push_back({&text, std::numeric_limits<std::uint64_t>::max()});
+}
+
+void LiveTextMeshes::leave(TextMesh& text) {
+    std::size_t hole = text.liveIndex_;
+    if (hole < settled) {
+        // The last settled entry fills the hole, which moves to where it was.
+        --settled;
+        moveEntry(settled, hole);
+        hole = settled;
+    }
+    // The last entry fills the hole, unless the hole is the last place.
+    if (hole + 1 != entries.size()) moveEntry(entries.size() - 1, hole);
     entries.pop_back();
-    live_ = nullptr;
+    text.live_ = nullptr;
+    text.font.watchedBy_ = nullptr;
+}
+
+void LiveTextMeshes::settle(std::size_t index) {
+    std::swap(entries[index], entries[settled]);
+    entries[index].text->liveIndex_ = index;
+    entries[settled].text->liveIndex_ = settled;
+    ++settled;
+}
+
+void LiveTextMeshes::moveEntry(std::size_t from, std::size_t to) {
+    entries[to] = entries[from];
+    entries[to].text->liveIndex_ = to;
 }
 
 void registerTextMeshType() { TypeRegistry::instance().addComponent<TextMesh>("TextMesh"); }

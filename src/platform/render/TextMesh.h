@@ -33,18 +33,16 @@ public:
         FontPath(std::string path = {}) : path_(std::move(path)) {}
         FontPath(const FontPath& other) : path_(other.path_) {}
         FontPath& operator=(const FontPath& other) { return *this = other.path_; }
-        FontPath& operator=(std::string path) {
-            path_ = std::move(path);
-            ++changes_;
-            return *this;
-        }
+        FontPath& operator=(std::string path);
         operator const std::string&() const { return path_; }
         const std::string& path() const { return path_; }
         std::uint64_t changes() const { return changes_; }
 
     private:
+        friend struct LiveTextMeshes;
         std::string path_;
         std::uint64_t changes_ = 0;
+        LiveTextMeshes* watchedBy_ = nullptr; // while its text is live; a copy is not watched
     };
 
     std::string text;
@@ -68,21 +66,33 @@ public:
     int effectiveFontSize() const { return fontSize > 0 ? fontSize : 40; }
 
 private:
+    friend struct LiveTextMeshes;
     void leaveLive();
 
     LiveTextMeshes* live_ = nullptr; // from onCreate to onDestroy
     std::size_t liveIndex_ = 0;
 };
 
-// The texts of a runtime from their onCreate to their onDestroy, in no order: for a service that
-// looks at every text each frame without walking the scene. Each entry holds the count of font
-// changes that service has dealt with.
+// The texts of a runtime from their onCreate to their onDestroy: for a service that looks at
+// the texts' fonts each frame without walking the scene. Each entry holds the count of font
+// changes that service has dealt with. The entries before `settled` show a font it has dealt
+// with and need no look until a font is set on any live text, which `fontsSet` counts.
 struct LiveTextMeshes {
     struct Entry {
         TextMesh* text;
         std::uint64_t fontChangesSeen;
     };
     std::vector<Entry> entries;
+    std::size_t settled = 0;
+    std::uint64_t fontsSet = 0;
+
+    void join(TextMesh& text);
+    void leave(TextMesh& text);
+    // Moves an entry from `settled` on to the settled ones.
+    void settle(std::size_t index);
+
+private:
+    void moveEntry(std::size_t from, std::size_t to);
 };
 
 void registerTextMeshType();

@@ -45,16 +45,27 @@ void WorldText::endFrame() {
 }
 
 bool WorldText::newFontShown() {
+    // A font set on any text since the last frame may be on a settled one: all are looked at.
+    if (texts_.fontsSet != fontsSetSeen_) {
+        fontsSetSeen_ = texts_.fontsSet;
+        texts_.settled = 0;
+    }
     bool any = false;
-    for (LiveTextMeshes::Entry& entry : texts_.entries) {
+    for (std::size_t i = texts_.settled; i < texts_.entries.size(); ++i) {
+        LiveTextMeshes::Entry& entry = texts_.entries[i];
         const TextMesh& text = *entry.text;
-        if (text.font.changes() == entry.fontChangesSeen) continue;
+        if (text.font.changes() == entry.fontChangesSeen) {
+            texts_.settle(i);
+            continue;
+        }
         // A text that is not shown yet is looked at again each frame until it is.
         if (!shown(text) || !text.entity().activeInHierarchy()) continue;
-        if (isLastFont(text.font) || fonts_.contains(text.font))
+        if (isLastFont(text.font) || fonts_.contains(text.font)) {
             entry.fontChangesSeen = text.font.changes();
-        else
+            texts_.settle(i);
+        } else {
             any = true;
+        }
     }
     return any;
 }

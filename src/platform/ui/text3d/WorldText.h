@@ -34,7 +34,7 @@ private:
     bool isLastFont(const std::string& path) const { return lastFontKnown_ && path == lastFontPath_; }
     static bool shown(const TextMesh& text);
     // Whether a text shows a font never looked up. Texts whose font was looked up since it last
-    // changed are passed over by a count, so a frame where no font changes costs little.
+    // changed are settled and passed over, so a frame where no font is set costs little.
     bool newFontShown();
 
     Runtime& runtime_;
@@ -42,6 +42,7 @@ private:
     WorldSprites& sprites_;
     DefaultFont defaultFont_;
     LiveTextMeshes& texts_;
+    std::uint64_t fontsSetSeen_ = 0; // the texts' count of fonts set, as of the last frame
     // Every path looked up, with its font or none when it cannot be read.
     mutable std::unordered_map<std::string, const Font*> fonts_;
     // Most texts share one font; the last path asked about, and its font or none.

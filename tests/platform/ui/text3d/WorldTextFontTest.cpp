@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,6 +55,13 @@ TEST_F(WorldTextFonts, AnUnreadableFontIsReportedOnceInTheFrameItFirstShows) {
         {"enabled later", [](WorldTextFonts& f) { f.text("off").setEnabled(true); }, "3D text \"off\": "},
         {"given text later", [](WorldTextFonts& f) { f.text("blank").text = "5"; }, "3D text \"blank\": "},
         {"woken later", [](WorldTextFonts& f) { f.t().entity("asleep").setActive(true); }, "3D text \"asleep\": "},
+        {"font set after a settled text left",
+         [](WorldTextFonts& f) {
+             f.t().entity("second").destroy();
+             f.t().frames(1);
+             f.text("shown").font = "fonts/missing.ttf";
+         },
+         "3D text \"shown\": "},
         {"created later",
          [](WorldTextFonts& f) {
              f.t().entity("shown").addComponent<TextMesh>();
@@ -101,6 +109,34 @@ TEST_F(WorldTextFonts, TextsShowingNewFontsInOneFrameAreReportedInSceneOrder) {
     text("shown").font = "fonts/DejaVuSans-Bold.ttf";
     t().frames(1);
     EXPECT_EQ(reports().size(), 2u);
+}
+
+TEST(WorldTextFontsLeaving, TextsLeavingInAnyOrderLeaveTheRestWatched) {
+    // Every text settled, then two leave in turn, in each order, a frame apart.
+    const std::vector<std::string> names{"a", "b", "c"};
+    for (const std::string& first : names)
+        for (const std::string& second : names) {
+            if (second == first) continue;
+            SCOPED_TRACE(first + " then " + second);
+            TestRuntime t;
+            t.loadInline(Json::parse(R"({"entities": [
+                {"name": "a", "components": [{"type": "TextMesh", "text": "1"}]},
+                {"name": "b", "components": [{"type": "TextMesh", "text": "2"}]},
+                {"name": "c", "components": [{"type": "TextMesh", "text": "3"}]}]})"));
+            t.frames(2);
+            t.entity(first).destroy();
+            t.frames(1);
+            t.entity(second).destroy();
+            t.frames(1);
+            const std::string last = *std::find_if(names.begin(), names.end(),
+                                                   [&](const std::string& n) { return n != first && n != second; });
+            t.entity(last).getComponent<TextMesh>()->font = "fonts/missing.ttf";
+            t.frames(1);
+            const auto& lines = t->log().lines();
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const Log::Line& l) { return l.text.starts_with("3D text \"" + last + "\": "); }),
+                      1);
+        }
 }
 
 } // namespace
