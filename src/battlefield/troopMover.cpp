@@ -47,6 +47,12 @@ glm::vec3 directionOrZero(const glm::vec3& v) {
     return length > 1e-5f ? v / length : glm::vec3(0.0f);
 }
 
+// Squared, so that the test waits on no root; a negative radius is never reached.
+bool withinRadius(const glm::vec3& a, const glm::vec3& b, float radius) {
+    const glm::vec3 d = a - b;
+    return !(radius < 0.0f) && !(glm::dot(d, d) > radius * radius);
+}
+
 // Whether a heading has a yaw of its own: one too short to turn to, or straight up or down,
 // leaves the turn to lookAlong's fallbacks, which only the turn itself can tell.
 bool hasGroundYaw(const glm::vec3& facing) {
@@ -201,14 +207,14 @@ void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, 
     const glm::vec3 displacement = directionOrZero(aimAt - here) * dt * speed;
     moveDirection = displacement;
     currentHeading = glm::mix(currentHeading, displacement, std::clamp(damping * dt, 0.0f, 1.0f));
-    glm::vec3 position = here + displacement;
-    // Held at the travel height; the heading, and so the sprite, does not depend on it.
-    if (faceHeading) position.y = _yOffset;
-    self.setPosition(position);
+    const glm::vec3 moved = here + displacement;
+    // Held at the travel height; the heading, and so the sprite, does not depend on it. Made
+    // whole rather than changed in place, which would keep it in memory.
+    self.setPosition({moved.x, faceHeading ? _yOffset : moved.y, moved.z});
     const glm::vec3 arrived = self.position();
     if (faceHeading) turnSprite(arrived, _xTiles, _yTiles);
 
-    if (glm::distance(arrived, aimAt) > waypointRadius) return;
+    if (!withinRadius(arrived, aimAt, waypointRadius)) return;
     if (onRoute) {
         if (++targetwaypoint < static_cast<int>(waypoints.size())) return;
         targetwaypoint = 0;

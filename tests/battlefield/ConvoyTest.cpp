@@ -70,6 +70,26 @@ TEST(BattlefieldConvoy, WithoutARouteAGroundConvoyDrivesStraight) {
     EXPECT_NEAR(at.x, -6.0f + (2.0f - 0.05f), 0.05f); // one unit a second after the settling wait
 }
 
+TEST(BattlefieldConvoy, ArrivesWithinItsRadiusAndNeverWithANegativeOne) {
+    const struct {
+        float radius;
+        double seconds; // long enough to arrive, or to have passed the target
+        bool arrived;
+    } cases[] = {{100.0f, 0.1, true}, {0.5f, 12.0, true}, {0.5f, 10.0, false}, {-1.0f, 20.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        SCOPED_TRACE(c.seconds);
+        Battle b;
+        b.load(twoBases());
+        b.frames(1);
+        troopMover& convoy = b.sendConvoy(b.positionOf(1), 2, troopSide::player, troopType::ground, 3);
+        convoy.waypointRadius = c.radius;
+        const EntityHandle handle = &convoy.entity();
+        b.seconds(c.seconds);
+        EXPECT_EQ(!handle.exists(), c.arrived);
+    }
+}
+
 TEST(BattlefieldConvoy, AStartDelayHoldsTheConvoyBackAfterItSettles) {
     Battle b;
     b.load(twoBases());

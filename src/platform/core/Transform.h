@@ -3,7 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     // cached poses and services watching version() have nothing to do. Inline, as it runs for
     // every moving thing every step.
     void setLocalPosition(const glm::vec3& position) {
-        if (std::memcmp(&position, &localPosition_, sizeof position) == 0) return;
+        if (bitwiseEqual(position, localPosition_)) return;
         localPosition_ = position;
         changed();
     }
@@ -106,6 +107,13 @@ public:
 private:
     friend class Entity;
     friend class Scene;
+    // Component by component: a place just worked out sits in registers, and comparing its
+    // bytes would store it first, only to read it straight back.
+    static bool bitwiseEqual(const glm::vec3& a, const glm::vec3& b) {
+        return (std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x)) &
+               (std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y)) &
+               (std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z));
+    }
     void changed() {
         ++version_;
         // Most moves find the place unknown already, and so the children's: no call for those.
