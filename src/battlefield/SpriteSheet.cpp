@@ -69,7 +69,7 @@ int yawStepsOfDirection(float x, float z) {
     return yawStepsOf(yawOfDirection(x, z));
 }
 
-bool headingWithinStep(const glm::vec3& heading, int steps) {
+bool headingWithinStep(glm::vec3 heading, int steps) {
     if (steps < 0 || steps >= kSteps) return false;
     // Squared lengths and sines throughout: no root on the path taken by nearly every step.
     const float ground = heading.x * heading.x + heading.z * heading.z;

@@ -28,6 +28,6 @@ int yawStepsOf(float yawDegrees);
 // Whether a heading within 45 degrees of level has its yaw inside step `steps`, clear of the
 // step's edges; a turn that stays inside shows the same frame, and this costs two cross
 // products rather than an arc tangent. False near an edge, where only the yaw itself can tell.
-bool headingWithinStep(const glm::vec3& heading, int steps);
+bool headingWithinStep(glm::vec3 heading, int steps);
 
 } // namespace tf
