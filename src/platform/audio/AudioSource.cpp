@@ -178,6 +178,8 @@ bool AudioSource::moveVoices(double seconds) {
 // Kept out of the loop over the sources, which then stays small.
 template <bool followVolumes>
 [[gnu::noinline]] void AudioSource::advanceWithChanges(double seconds, bool& busy) {
+    followedVolume_ = volume;
+    followedMute_ = mute;
     if (!isActiveAndEnabled()) {
         // Silent until switched on again, which makes it busy.
         if (live_) stop();
@@ -188,8 +190,6 @@ template <bool followVolumes>
     const bool switchedOn = !live_;
     live_ = true;
     busy = !moveVoices<followVolumes>(seconds);
-    followedVolume_ = volume;
-    followedMute_ = mute;
     if (switchedOn && playOnAwake) play();
 }
 
