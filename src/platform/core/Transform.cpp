@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,12 +17,6 @@ float normalizeDegrees(float degrees) {
     // Values within a hair of a full turn read as 0, and -0 as 0, so dumps stay tidy.
     if (d >= 359.9999f || std::abs(d) < 1e-4f) d = 0.0f;
     return d;
-}
-
-// Bit for bit, so that -0 replacing 0 still counts as a change.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 constexpr glm::quat kNoTurn{1.0f, 0.0f, 0.0f, 0.0f};
@@ -73,7 +66,7 @@ void Transform::markWorldDirty() {
 // As with places, the very turn or scale a transform holds is no change.
 void Transform::setLocalRotation(const glm::quat& rotation) {
     const glm::quat normalized = glm::normalize(rotation);
-    if (!lookPending_ && sameBits(normalized, localRotation_)) return;
+    if (!lookPending_ && bitwiseEqual(normalized, localRotation_)) return;
     lookPending_ = false;
     localRotation_ = normalized;
     changed();
@@ -83,7 +76,7 @@ glm::vec3 Transform::localEulerAngles() const { return toEuler(turn()); }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(fromEuler(degrees)); }
 
 void Transform::setLocalScale(const glm::vec3& scale) {
-    if (sameBits(scale, localScale_)) return;
+    if (bitwiseEqual(scale, localScale_)) return;
     localScale_ = scale;
     changed();
 }

@@ -107,12 +107,15 @@ public:
 private:
     friend class Entity;
     friend class Scene;
-    // Component by component: a place just worked out sits in registers, and comparing its
-    // bytes would store it first, only to read it straight back.
-    static bool bitwiseEqual(const glm::vec3& a, const glm::vec3& b) {
-        return (std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x)) &
-               (std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y)) &
-               (std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z));
+    // Bit for bit, so that -0 replacing 0 still counts as a change. Component by component: a
+    // value just worked out sits in registers, and comparing its bytes would store it first,
+    // only to read it straight back.
+    template <class V>
+    static bool bitwiseEqual(const V& a, const V& b) {
+        bool same = true;
+        for (typename V::length_type i = 0; i < V::length(); ++i)
+            same &= std::bit_cast<std::uint32_t>(a[i]) == std::bit_cast<std::uint32_t>(b[i]);
+        return same;
     }
     void changed() {
         ++version_;
