@@ -17,10 +17,8 @@ struct ComponentTypeList;
 
 // A behaviour attached to an entity. The runtime calls the hooks; a disabled component or one
 // on an inactive entity gets none.
-class Component {
+class Component : public FromObjectSlabs {
 public:
-    static void* operator new(std::size_t size) { return ObjectSlabs::allocate(size); }
-    static void operator delete(void* object, std::size_t size) noexcept { ObjectSlabs::release(object, size); }
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;

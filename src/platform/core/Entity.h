@@ -17,10 +17,8 @@ namespace tf {
 class Runtime;
 
 // A named, tagged node of the scene with a transform and components.
-class Entity {
+class Entity : public FromObjectSlabs {
 public:
-    static void* operator new(std::size_t size) { return ObjectSlabs::allocate(size); }
-    static void operator delete(void* object, std::size_t size) noexcept { ObjectSlabs::release(object, size); }
     Entity(Runtime& runtime, std::string name);
     ~Entity();
     Entity(const Entity&) = delete;

@@ -16,4 +16,12 @@ public:
     static void release(void* object, std::size_t size) noexcept;
 };
 
+// A base whose objects come from the slabs; deleting through a base with a virtual destructor
+// hands back the size of the whole object.
+class FromObjectSlabs {
+public:
+    static void* operator new(std::size_t size) { return ObjectSlabs::allocate(size); }
+    static void operator delete(void* object, std::size_t size) noexcept { ObjectSlabs::release(object, size); }
+};
+
 } // namespace tf
