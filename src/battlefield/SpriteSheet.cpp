@@ -27,13 +27,13 @@ float quickAtan2(float y, float x) {
     return y < 0.0f ? -a : a;
 }
 
-constexpr int kSteps = 36;
+using sheet::kSteps;
+} // namespace
 
-// The sine of the margin, for the cross-product test: past it the exact yaw is in no doubt.
-const float kEdgeSine = static_cast<float>(std::sin(glm::radians(double{kEdgeMargin} * kDegreesPerFrame)));
+// Past the margin the exact yaw is in no doubt.
+const float sheet::kEdgeSine = static_cast<float>(std::sin(glm::radians(double{kEdgeMargin} * kDegreesPerFrame)));
 
-// The step edges as ground directions (x, z): yaw 0, 10, ... 360 degrees.
-const std::array<glm::vec2, kSteps + 1> kStepEdges = [] {
+const std::array<glm::vec2, sheet::kSteps + 1> sheet::kStepEdges = [] {
     std::array<glm::vec2, kSteps + 1> edges{};
     for (int i = 0; i <= kSteps; ++i) {
         const double yaw = glm::radians(double{kDegreesPerFrame} * i);
@@ -41,7 +41,6 @@ const std::array<glm::vec2, kSteps + 1> kStepEdges = [] {
     }
     return edges;
 }();
-} // namespace
 
 float yawOfDirection(float x, float z) {
     float yaw = glm::degrees(std::atan2(x, z));
@@ -67,22 +66,6 @@ int yawStepsOfDirection(float x, float z) {
     const float within = frames - static_cast<float>(whole);
     if (within > kEdgeMargin && within < 1.0f - kEdgeMargin) return whole;
     return yawStepsOf(yawOfDirection(x, z));
-}
-
-bool headingWithinStep(glm::vec3 heading, int steps) {
-    if (steps < 0 || steps >= kSteps) return false;
-    // Squared lengths and sines throughout: no root on the path taken by nearly every step.
-    const float ground = heading.x * heading.x + heading.z * heading.z;
-    // Within 45 degrees of level, so far from straight up or down, and not too short to turn to.
-    if (!(ground > 1e-12f) || heading.y * heading.y > ground) return false;
-    const glm::vec2& from = kStepEdges[static_cast<std::size_t>(steps)];
-    const glm::vec2& to = kStepEdges[static_cast<std::size_t>(steps) + 1];
-    // Sines of the angles past the first edge and short of the second, times the ground length:
-    // both clear of the margin means inside, as a step is far less than half a turn.
-    const float past = heading.x * from.y - heading.z * from.x;
-    const float before = to.x * heading.z - to.y * heading.x;
-    const float margin = kEdgeSine * kEdgeSine * ground;
-    return past > 0.0f && before > 0.0f && past * past > margin && before * before > margin;
 }
 
 SpriteFrame spriteFrameAt(int index, int columns, int rows) {

@@ -222,7 +222,8 @@ void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, 
     if (Entity* target = destination.get()) unloadAndDestroy(*target);
 }
 
-void troopMover::turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTiles) {
+// Inline, as its one caller runs for every convoy every step.
+[[gnu::always_inline]] inline void troopMover::turnSprite(glm::vec3 convoyPosition, int xTiles, int yTiles) {
     Entity* dummy = rotationDummy.get();
     if (!dummy) return;
     Transform& turned = dummy->transform();
@@ -235,7 +236,10 @@ void troopMover::turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTi
     if (headingWithinStep(facing, shownYawSteps_)) return;
     // The frame is worked out from the direction, as reading the turn back costs a matrix
     // decomposition; only a heading without a yaw of its own needs the turn.
-    shownYawSteps_ = hasGroundYaw(facing) ? yawStepsOfDirection(facing.x, facing.z) : yawStepsOf(turned.eulerAngles().y);
+    const int steps = hasGroundYaw(facing) ? yawStepsOfDirection(facing.x, facing.z) : yawStepsOf(turned.eulerAngles().y);
+    // Near a step's edge, but still inside it.
+    if (steps == shownYawSteps_) return;
+    shownYawSteps_ = steps;
     const SpriteFrame frame = spriteFrameAfterSteps(shownYawSteps_, xTiles, yTiles);
     index = frame.index;
     uIndex = frame.column;

@@ -82,7 +82,7 @@ private:
     bool followsRoute(troopType type) const;
     // The point a step moves toward: the route's current point, or the destination.
     const Entity* aimOf(bool onRoute) const;
-    void turnSprite(const glm::vec3& convoyPosition, int xTiles, int yTiles);
+    void turnSprite(glm::vec3 convoyPosition, int xTiles, int yTiles);
     void clearPlayerSelection();
     void showPower();
 
