@@ -172,15 +172,21 @@ void troopMover::onUpdate() {
 }
 
 void troopMover::onPhysicsStep() {
-    const bool ground = troopAppliance == troopType::ground;
-    setupTroopsMovement(troopAppliance, kSheetColumns, kSheetRows, ground ? kGroundHeight : kAerialHeight);
+    // Picked from a table rather than by a branch: tanks and planes come in any order.
+    const float heights[] = {kAerialHeight, kGroundHeight};
+    setupTroopsMovement(troopAppliance, kSheetColumns, kSheetRows, heights[troopAppliance == troopType::ground]);
 }
 
 void troopMover::aheadOfPhysicsStep() const {
-    // The step's waits are on the point it aims at, found through two handles, and on the
-    // heading dummy it turns: asking for both now lets them load while the convoy before moves.
+    // The step's waits are on the point it aims at and on the heading dummy it turns: asking for
+    // them now lets them load while the convoy before moves. Both the route's next point and the
+    // destination are asked for, so that nothing here turns on the convoy's kind: tanks and
+    // planes come in any order, and a wrong guess costs more than the extra load.
     if (!activeToMove) return;
-    if (const Entity* aim = aimOf(followsRoute(troopAppliance))) __builtin_prefetch(&aim->transform());
+    const auto routePoint = reinterpret_cast<std::uintptr_t>(waypoints.data()) +
+                            sizeof(EntityHandle) * static_cast<std::size_t>(targetwaypoint);
+    __builtin_prefetch(reinterpret_cast<const void*>(routePoint));
+    if (const Entity* goal = destination.get()) __builtin_prefetch(&goal->transform());
     if (const Entity* dummy = rotationDummy.get()) __builtin_prefetch(&dummy->transform(), 1);
 }
 

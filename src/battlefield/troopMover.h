@@ -24,6 +24,10 @@ class TextMesh;
 // Whoever makes a convoy sets destination, startPoint, troopAlliance, troopPower, pathToFollow,
 // speed and troopAppliance in the same frame; the convoy first reads them 0.05 s later.
 class troopMover : public Component {
+    // The yaw step the sprite fields show, -1 before the first turn. First, so that it takes the
+    // base's last four bytes: it sits on the line every step reads anyway.
+    int shownYawSteps_ = -1;
+
 public:
     EntityHandle destination;
     EntityHandle startPoint;
@@ -88,8 +92,6 @@ private:
 
     CachedComponent<TextMesh> indicatorText_;
     CachedComponent<MeshRenderer> bodySprite_;
-    // The yaw step the sprite fields show, -1 before the first turn.
-    int shownYawSteps_ = -1;
     // What the indicator shows now, so the number is only written when it changes.
     const TextMesh* shownOn_ = nullptr;
     EntityHandle powerShownFor_; // the indicator reference shownOn_ was found through

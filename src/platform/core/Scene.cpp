@@ -336,9 +336,10 @@ void Scene::unregister(Entity& e) {
 }
 
 void Scene::compact() {
-    // Every walk skips holes, so closing them can wait until they are a fair share of the lists.
+    // Every walk skips holes, but where they fall is a branch no walk can foresee: a list is
+    // closed up once one entry in sixteen is a hole, which is still rare next to the walks.
     for (std::size_t pass = 0; pass < kFramePassCount; ++pass)
-        if (passLists_[pass].gone * 4 >= passLists_[pass].owners.size()) closeUp(passLists_[pass], pass);
+        if (passLists_[pass].gone * 16 >= passLists_[pass].owners.size()) closeUp(passLists_[pass], pass);
     if (holes_ == 0 || holes_ * 4 < entityList_.size()) return;
     holes_ = 0;
     std::size_t n = 0;
