@@ -20,7 +20,7 @@ class MeshRenderer;
 
 // One base of the battlefield: its side and type, its garrison and how it grows, its size and
 // look, the player's selection on it, and turning the player's order into a convoy.
-class baseManager : public Component {
+class baseManager final : public Component {
 public:
     baseSide baseAlliance = baseSide::captured;
     baseType baseAppliance = baseType::ground;

@@ -13,7 +13,7 @@ class TextMesh;
 
 // A short-lived 3D text that grows, drifts along z, fades and is removed: the note a convoy
 // leaves at a base it hit during the base's retreat bonus.
-class globalTextMeshManager : public Component {
+class globalTextMeshManager final : public Component {
 public:
     glm::vec3 startingPoint{0.0f};
     std::string textOutput = " ... Killed in retreat";

@@ -10,7 +10,7 @@ namespace tf {
 
 // A one-way route between two bases. Convoys follow the entity's children in child order; the
 // `waypoints` list and `reverseMode` only help whoever lays the route out and are not read in play.
-class pathManager : public Component {
+class pathManager final : public Component {
 public:
     int fromNodeID = 0;
     int toNodeID = 0;

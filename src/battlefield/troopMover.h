@@ -23,7 +23,7 @@ class TextMesh;
 //
 // Whoever makes a convoy sets destination, startPoint, troopAlliance, troopPower, pathToFollow,
 // speed and troopAppliance in the same frame; the convoy first reads them 0.05 s later.
-class troopMover : public Component {
+class troopMover final : public Component {
     // The yaw step the sprite fields show, -1 before the first turn. First, so that it takes the
     // base's last four bytes: it sits on the line every step reads anyway.
     int shownYawSteps_ = -1;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -59,9 +60,11 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_) {
-            // The exact type is the usual case and needs no walk up the class tree.
+            // The exact type is the usual case and needs no walk up the class tree; a final
+            // type can be nothing else, so the others are passed over without one.
             if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c.get());
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if constexpr (!std::is_final_v<T>)
+                if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
         }
         return nullptr;
     }
