@@ -60,11 +60,15 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_) {
-            // The exact type is the usual case and needs no walk up the class tree; a final
-            // type can be nothing else, so the others are passed over without one.
+            // The exact type is the usual case and needs no walk up the class tree.
             if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c.get());
-            if constexpr (!std::is_final_v<T>)
-                if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if constexpr (std::is_final_v<T>) {
+                // Nothing else can be one, so no walk either: only the names are compared, in
+                // case the type's record was not merged into one.
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* typed = dynamic_cast<T*>(c.get())) {
+                return typed;
+            }
         }
         return nullptr;
     }
