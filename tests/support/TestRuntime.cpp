@@ -24,7 +24,7 @@ ScratchDir::~ScratchDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestRuntime::TestRuntime(std::string assetsDir, std::uint64_t seed) : scratch_(uniqueTempPath()) {
+TestRuntime::TestRuntime(std::string assetsDir, std::uint64_t seed) {
     registerTestTypes();
     BootOptions options;
     options.runtime.seed = seed;
@@ -34,8 +34,7 @@ TestRuntime::TestRuntime(std::string assetsDir, std::uint64_t seed) : scratch_(u
 }
 
 std::string TestRuntime::writeScene(const Json& scene, const std::string& name) {
-    std::filesystem::create_directories(scratch_);
-    const std::filesystem::path file = scratch_ / (name + ".json");
+    const std::filesystem::path file = scratch_.path() / (name + ".json");
     std::ofstream(file) << scene.dump(2);
     return file.string();
 }

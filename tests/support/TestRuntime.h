@@ -10,6 +10,19 @@
 
 namespace tf::test {
 
+// A fresh, empty folder under the system's temp folder, removed with the object.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 // A headless runtime with an in-memory store, seed 0 and 1/60 s frames, over the real assets
 // folder (or another one), plus helpers to load inline scenes and step frames.
 class TestRuntime {
@@ -28,21 +41,9 @@ public:
     Entity& entity(const std::string& name);
 
 private:
+    // First, so that it outlives the runtime reading the scenes written into it.
+    ScratchDir scratch_;
     std::unique_ptr<Runtime> runtime_;
-    std::filesystem::path scratch_;
-};
-
-// A fresh, empty folder under the system's temp folder, removed with the object.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 } // namespace tf::test
