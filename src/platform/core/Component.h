@@ -80,6 +80,7 @@ private:
     std::array<std::uint32_t, kFramePassCount> passIndex_{}; // where it sits in each pass's list
     ComponentTypeList* typeList_ = nullptr;                  // the scene's list of its type
     std::uint32_t typeIndex_ = 0;                            // where it sits in that list
+    std::uint32_t pendingIndex_ = 0; // where it sits among those waiting to start, until it starts
 };
 
 } // namespace tf

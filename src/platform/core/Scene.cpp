@@ -135,6 +135,7 @@ void Scene::attached(Component& component) {
 void Scene::tryCreate(Component& c) {
     if (c.created_ || !c.enabled_ || !c.entity_->activeInHierarchy()) return;
     c.created_ = true;
+    c.pendingIndex_ = static_cast<std::uint32_t>(pendingStart_.size());
     pendingStart_.push_back(&c);
     c.onCreate();
 }
@@ -241,6 +242,8 @@ void Scene::runStarts() {
     // Components made during these onStart calls wait for the next frame.
     waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
     pendingStart_.swap(waiting);
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i)
+        if (pendingStart_[i]) pendingStart_[i]->pendingIndex_ = static_cast<std::uint32_t>(i);
 }
 
 void Scene::runPhysicsSteps() { runPass<&Component::onPhysicsStep>(FramePass::physicsStep); }
@@ -321,7 +324,10 @@ void Scene::unregister(Entity& e) {
         sameType.components[c->typeIndex_] = nullptr;
         if (!sameType.holes) typeListsWithHoles_.push_back(&sameType);
         sameType.holes = true;
-        if (!c->started_) std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+        // Made but not started: it waits in the list, at the place it knows.
+        if (c->created_ && !c->started_ && c->pendingIndex_ < pendingStart_.size() &&
+            pendingStart_[c->pendingIndex_] == c.get())
+            pendingStart_[c->pendingIndex_] = nullptr;
     }
     byTag_.remove(e);
     byName_.remove(e);
@@ -360,7 +366,6 @@ void Scene::compact() {
         sameType->holes = false;
     }
     typeListsWithHoles_.clear();
-    std::erase(pendingStart_, nullptr);
 }
 
 } // namespace tf

@@ -142,7 +142,7 @@ private:
     // Per pass, the started components whose type has that hook.
     std::array<PassList, kFramePassCount> passLists_;
     std::size_t holes_ = 0; // entities gone since the lists were last closed up
-    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingStart_; // each knows its place, so a destroy takes it out at once
     EntityIndex byTag_;
     EntityIndex byName_;
     std::unordered_map<std::type_index, TypeList> byType_;

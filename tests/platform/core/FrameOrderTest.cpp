@@ -87,6 +87,35 @@ TEST(FrameOrder, DeactivatedDuringCreateNeverStartsUntilActive) {
     EXPECT_EQ(drainHooks(t), (Events{"S:start", "S:update", "S:late"}));
 }
 
+// Components waiting to start are destroyed from the front, the back and the middle of the
+// waiting list, across frames in which the list is closed up and others start.
+TEST(FrameOrder, ComponentsDestroyedWhileWaitingToStartNeverStart) {
+    TestRuntime t;
+    Json entities = Json::array();
+    for (const char* name : {"S1", "S2", "S3", "S4", "S5"})
+        entities.push_back({{"name", name},
+                            {"components", Json::array({{{"type", "Recorder"}, {"label", name}, {"deactivateOnCreate", true}}})}});
+    t.loadInline({{"entities", entities}});
+    t.frames(1);
+    drain(t);
+
+    t.entity("S1").destroy();
+    t.entity("S5").destroy();
+    t.frames(1);
+    t.entity("S4").setActive(true);
+    t.frames(1);
+    EXPECT_EQ(drainHooks(t), (Events{"S1:destroy", "S5:destroy", "S4:start", "S4:update", "S4:late"}));
+
+    t.entity("S3").destroy();
+    t.frames(1);
+    t.entity("S2").setActive(true);
+    t.frames(1);
+    const Events events = drainHooks(t);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "S2:start"), 1);
+    for (const char* gone : {"S1:start", "S3:start", "S5:start"})
+        EXPECT_EQ(std::count(events.begin(), events.end(), gone), 0) << gone;
+}
+
 TEST(FrameOrder, InactiveEntitiesAndDisabledComponentsGetNoHooks) {
     TestRuntime t;
     t.loadInline(Json::parse(R"({"entities": [
