@@ -180,15 +180,13 @@ void troopMover::onPhysicsStep() {
 
 void troopMover::aheadOfPhysicsStep() const {
     // The step's waits are on the point it aims at and on the heading dummy it turns: asking for
-    // them now lets them load while the convoy before moves. Both the route's next point and the
-    // destination are asked for, so that nothing here turns on the convoy's kind: tanks and
-    // planes come in any order, and a wrong guess costs more than the extra load.
-    if (!activeToMove) return;
+    // them now lets them load while the convoy before moves. The last step's poses are asked for
+    // as they are, unchecked: a prefetch never faults, and a stale one only costs the load.
     const auto routePoint = reinterpret_cast<std::uintptr_t>(waypoints.data()) +
                             sizeof(EntityHandle) * static_cast<std::size_t>(targetwaypoint);
     __builtin_prefetch(reinterpret_cast<const void*>(routePoint));
-    if (const Entity* goal = destination.get()) __builtin_prefetch(&goal->transform());
-    if (const Entity* dummy = rotationDummy.get()) __builtin_prefetch(&dummy->transform(), 1);
+    __builtin_prefetch(lastAim_);
+    __builtin_prefetch(lastTurned_, 1);
 }
 
 bool troopMover::followsRoute(troopType type) const {
@@ -209,7 +207,8 @@ void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, 
     Transform& self = transform();
     const float dt = runtime().time().physicsStep();
     // Nothing before the move changes either pose, so each is read once.
-    const glm::vec3 aimAt = aim->transform().position();
+    lastAim_ = &aim->transform();
+    const glm::vec3 aimAt = lastAim_->position();
     const glm::vec3 here = self.position();
     const glm::vec3 displacement = directionOrZero(aimAt - here) * dt * speed;
     moveDirection = displacement;
@@ -234,6 +233,7 @@ void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, 
     Entity* dummy = rotationDummy.get();
     if (!dummy) return;
     Transform& turned = dummy->transform();
+    lastTurned_ = &turned;
     // A dummy riding at the convoy's centre looks along the heading itself; any other works out
     // the way from where it is.
     const bool atCentre = turned.parent() == &transform() && turned.localPosition() == glm::vec3(0.0f);

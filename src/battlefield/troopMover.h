@@ -96,6 +96,9 @@ private:
     const TextMesh* shownOn_ = nullptr;
     EntityHandle powerShownFor_; // the indicator reference shownOn_ was found through
     int shownPower_ = 0;
+    // Where the last step read and turned, for the look-ahead only: never dereferenced.
+    const Transform* lastAim_ = nullptr;
+    const Transform* lastTurned_ = nullptr;
 };
 
 } // namespace tf
