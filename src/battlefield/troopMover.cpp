@@ -43,9 +43,11 @@ Color tintOf(troopSide side) {
     return kPlayerTint;
 }
 
-glm::vec3 directionOrZero(const glm::vec3& v) {
+// A step of `distance` along v, none when v is too short to have a direction. One division
+// for the whole step, so that the move waits on as little as it can.
+glm::vec3 stepAlong(const glm::vec3& v, float distance) {
     const float length = glm::length(v);
-    return length > 1e-5f ? v / length : glm::vec3(0.0f);
+    return length > 1e-5f ? v * (distance / length) : glm::vec3(0.0f);
 }
 
 // Squared, so that the test waits on no root; a negative radius is never reached.
@@ -210,7 +212,7 @@ void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, 
     lastAim_ = &aim->transform();
     const glm::vec3 aimAt = lastAim_->position();
     const glm::vec3 here = self.position();
-    const glm::vec3 displacement = directionOrZero(aimAt - here) * dt * speed;
+    const glm::vec3 displacement = stepAlong(aimAt - here, dt * speed);
     moveDirection = displacement;
     currentHeading = glm::mix(currentHeading, displacement, std::clamp(damping * dt, 0.0f, 1.0f));
     const glm::vec3 moved = here + displacement;
