@@ -209,8 +209,9 @@ void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, 
     Transform& self = transform();
     const float dt = runtime().time().physicsStep();
     // Nothing before the move changes either pose, so each is read once.
-    lastAim_ = &aim->transform();
-    const glm::vec3 aimAt = lastAim_->position();
+    const Transform& aimed = aim->transform();
+    lastAim_ = &aimed;
+    const glm::vec3 aimAt = aimed.position();
     const glm::vec3 here = self.position();
     const glm::vec3 displacement = stepAlong(aimAt - here, dt * speed);
     moveDirection = displacement;

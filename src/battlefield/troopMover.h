@@ -96,7 +96,8 @@ private:
     const TextMesh* shownOn_ = nullptr;
     EntityHandle powerShownFor_; // the indicator reference shownOn_ was found through
     int shownPower_ = 0;
-    // Where the last step read and turned, for the look-ahead only: never dereferenced.
+    // Where the last step read and turned. The look-ahead only prefetches them, so one left
+    // dangling by a destroy is harmless.
     const Transform* lastAim_ = nullptr;
     const Transform* lastTurned_ = nullptr;
 };
