@@ -8,9 +8,6 @@ namespace tf {
 
 namespace {
 constexpr float kDegreesPerFrame = 10.0f;
-// How close, in frames, the quick estimate may come to a frame edge before the exact yaw decides.
-// The estimate is off by under 2e-4 degrees, the exact yaw by less still.
-constexpr float kEdgeMargin = 1e-3f;
 
 // An arc tangent within 2e-6 radians, without the exact one's cost: a fitted odd polynomial on
 // the first octant, mirrored into the others.
@@ -30,23 +27,15 @@ float quickAtan2(float y, float x) {
 using sheet::kSteps;
 } // namespace
 
-// Past the margin the exact yaw is in no doubt.
-const float sheet::kEdgeSine = static_cast<float>(std::sin(glm::radians(double{kEdgeMargin} * kDegreesPerFrame)));
-
 const std::array<glm::vec2, sheet::kSteps + 1> sheet::kStepEdges = [] {
     std::array<glm::vec2, kSteps + 1> edges{};
-    for (int i = 0; i <= kSteps; ++i) {
+    for (int i = 0; i < kSteps; ++i) {
         const double yaw = glm::radians(double{kDegreesPerFrame} * i);
         edges[static_cast<std::size_t>(i)] = {static_cast<float>(std::sin(yaw)), static_cast<float>(std::cos(yaw))};
     }
+    edges[kSteps] = edges[0];
     return edges;
 }();
-
-float yawOfDirection(float x, float z) {
-    float yaw = glm::degrees(std::atan2(x, z));
-    if (yaw < 0.0f) yaw += 360.0f;
-    return yaw >= 360.0f ? 0.0f : yaw;
-}
 
 int yawStepsOf(float yawDegrees) { return static_cast<int>(yawDegrees / kDegreesPerFrame); }
 
@@ -62,10 +51,13 @@ SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows) {
 int yawStepsOfDirection(float x, float z) {
     float frames = glm::degrees(quickAtan2(x, z)) / kDegreesPerFrame;
     if (frames < 0.0f) frames += static_cast<float>(kSteps);
-    const int whole = static_cast<int>(frames); // frames is not negative here
-    const float within = frames - static_cast<float>(whole);
-    if (within > kEdgeMargin && within < 1.0f - kEdgeMargin) return whole;
-    return yawStepsOf(yawOfDirection(x, z));
+    // The estimate is far closer than a step to the yaw, so the step is its own or a neighbour.
+    const int estimate = static_cast<int>(frames) % kSteps;
+    for (const int nudge : {0, -1, 1}) {
+        const int steps = (estimate + nudge + kSteps) % kSteps;
+        if (directionInStep(x, z, steps)) return steps;
+    }
+    return estimate; // no length, so no yaw of its own
 }
 
 SpriteFrame spriteFrameAt(int index, int columns, int rows) {

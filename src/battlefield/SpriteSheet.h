@@ -19,41 +19,45 @@ struct SpriteFrame {
 // Frame `index` (0 up to columns x rows) of a sheet.
 SpriteFrame spriteFrameAt(int index, int columns, int rows);
 SpriteFrame spriteFrameForYaw(float yawDegrees, int columns, int rows);
-// The yaw, 0 up to 360 degrees, of a look along (x, z) on the ground: 0 along +z, 90 along +x.
-float yawOfDirection(float x, float z);
 // The frame after `steps` whole 10-degree steps of yaw, as spriteFrameForYaw counts them.
 SpriteFrame spriteFrameAfterSteps(int steps, int columns, int rows);
-// The whole 10-degree steps, 0 up to 36, in a yaw in degrees, and in the yaw of (x, z): the
-// latter worked out from a quick arc tangent, falling back on the exact one near a step edge.
-int yawStepsOfDirection(float x, float z);
+// The whole 10-degree steps, 0 up to 36, in a yaw in degrees.
 int yawStepsOf(float yawDegrees);
 
 namespace sheet {
 constexpr int kSteps = 36;
-// The step edges as ground directions (x, z): yaw 0, 10, ... 360 degrees.
+// The step edges as ground directions (x, z): yaw 0, 10, ... 350 degrees, and the first again,
+// so that the steps share their edges all the way round.
 extern const std::array<glm::vec2, kSteps + 1> kStepEdges;
-// The sine of how close to an edge the quick yaw may come before the exact one decides.
-extern const float kEdgeSine;
 } // namespace sheet
 
-// Whether a heading within 45 degrees of level has its yaw inside step `steps`, clear of the
-// step's edges; a turn that stays inside shows the same frame, and this costs two cross
-// products rather than an arc tangent. False near an edge, where only the yaw itself can tell.
-// Inline and tested all at once: it runs for every convoy every step, and most steps pass.
+// Whether a ground direction (x, z) lies at or past an edge, turning from +z toward +x. The
+// products of floats are exact in double, so the sign of their difference, and the answer, is
+// exact: every direction lies in exactly one step, and one along an edge in the step it begins.
+inline bool atOrPastEdge(float x, float z, glm::vec2 edge) {
+    return static_cast<double>(x) * edge.y - static_cast<double>(z) * edge.x >= 0.0;
+}
+
+// Whether the ground direction (x, z) lies in step `steps` (0 up to 36, a step far less than
+// half a turn). Only a direction of no length lies in none.
+inline bool directionInStep(float x, float z, int steps) {
+    const auto at = static_cast<std::size_t>(steps);
+    return atOrPastEdge(x, z, sheet::kStepEdges[at]) & !atOrPastEdge(x, z, sheet::kStepEdges[at + 1]);
+}
+
+// The step (0 up to 36) of a ground direction's yaw: an estimate from a quick arc tangent, made
+// exact by the edges on either side.
+int yawStepsOfDirection(float x, float z);
+
+// Whether a heading within 45 degrees of level has its yaw inside step `steps`: a turn that stays
+// inside shows the same frame, and this costs two cross products rather than an arc tangent.
+// Steep or very short headings are left to the rule that reads the turn itself. Inline and
+// tested all at once: it runs for every convoy every step, and most steps pass.
 inline bool headingWithinStep(glm::vec3 heading, int steps) {
     if (static_cast<unsigned>(steps) >= static_cast<unsigned>(sheet::kSteps)) return false;
-    // Squared lengths and sines throughout: no root on the path taken by nearly every step.
     const float ground = heading.x * heading.x + heading.z * heading.z;
-    const glm::vec2& from = sheet::kStepEdges[static_cast<std::size_t>(steps)];
-    const glm::vec2& to = sheet::kStepEdges[static_cast<std::size_t>(steps) + 1];
-    // Sines of the angles past the first edge and short of the second, times the ground length:
-    // both clear of the margin means inside, as a step is far less than half a turn.
-    const float past = heading.x * from.y - heading.z * from.x;
-    const float before = to.x * heading.z - to.y * heading.x;
-    const float margin = sheet::kEdgeSine * sheet::kEdgeSine * ground;
-    // Within 45 degrees of level, so far from straight up or down, and not too short to turn to.
     const bool level = (ground > 1e-12f) & !(heading.y * heading.y > ground);
-    return level & (past > 0.0f) & (before > 0.0f) & (past * past > margin) & (before * before > margin);
+    return level & directionInStep(heading.x, heading.z, steps);
 }
 
 } // namespace tf

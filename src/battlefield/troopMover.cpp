@@ -247,7 +247,7 @@ void troopMover::setupTroopsMovement(troopType _type, int _xTiles, int _yTiles, 
     // The frame is worked out from the direction, as reading the turn back costs a matrix
     // decomposition; only a heading without a yaw of its own needs the turn.
     const int steps = hasGroundYaw(facing) ? yawStepsOfDirection(facing.x, facing.z) : yawStepsOf(turned.eulerAngles().y);
-    // Near a step's edge, but still inside it.
+    // Steep or short, but still inside the step.
     if (steps == shownYawSteps_) return;
     shownYawSteps_ = steps;
     const SpriteFrame frame = spriteFrameAfterSteps(shownYawSteps_, xTiles, yTiles);

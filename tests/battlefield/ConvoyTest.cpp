@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <vector>
 
 namespace tf::test {
@@ -266,35 +268,50 @@ TEST(BattlefieldConvoy, TheSpriteFrameFollowsTheHeadingInTenDegreeSteps) {
     }
 }
 
-TEST(BattlefieldConvoy, TheFrameOfADirectionIsTheFrameOfItsExactYaw) {
-    std::vector<glm::vec2> directions;
-    // A fine sweep round the compass, and each frame edge with the next floats either side.
-    for (int step = 0; step < 36000; ++step) {
-        const double turn = glm::radians(step / 100.0 + 0.0037);
-        directions.emplace_back(std::sin(turn), std::cos(turn));
+TEST(BattlefieldConvoy, TheFrameOfADirectionIsTheStepItsYawLiesIn) {
+    struct Case {
+        glm::vec2 direction;
+        int steps;
+    };
+    std::vector<Case> cases;
+    // A fine sweep round the compass, never within 0.003 degrees of an edge: the yaw's tenth.
+    for (int hundredths = 0; hundredths < 36000; ++hundredths) {
+        const long double yaw = hundredths / 100.0L + 0.0037L;
+        const long double turn = yaw * std::numbers::pi_v<long double> / 180.0L;
+        cases.push_back({{static_cast<float>(std::sin(turn)), static_cast<float>(std::cos(turn))},
+                         static_cast<int>(yaw / 10.0L)});
     }
-    for (int edge = 0; edge < 36; ++edge) {
-        const double turn = glm::radians(edge * 10.0);
-        glm::vec2 d(static_cast<float>(std::sin(turn)), static_cast<float>(std::cos(turn)));
-        for (int nudge = 0; nudge < 4; ++nudge) {
-            directions.push_back(d);
-            d.x = std::nextafter(d.x, d.x + 1.0f);
+    // Each edge as the sheet holds it begins its step; the next floats either side lie on the
+    // side their turn takes them (more x turns toward +x where z is positive).
+    for (int edge = 0; edge < sheet::kSteps; ++edge) {
+        const glm::vec2 on = sheet::kStepEdges[static_cast<std::size_t>(edge)];
+        cases.push_back({on, edge});
+        for (const float side : {-1.0f, 1.0f}) {
+            glm::vec2 d = on;
+            for (int nudge = 0; nudge < 2; ++nudge) {
+                d.x = std::nextafter(d.x, d.x + side);
+                const bool turnedOn = (side > 0.0f) == (on.y > 0.0f);
+                cases.push_back({d, turnedOn ? edge : (edge + sheet::kSteps - 1) % sheet::kSteps});
+            }
         }
     }
-    for (const glm::vec2& axis : {glm::vec2(0, 1), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(-1, 0)})
-        directions.push_back(axis);
-    for (const float length : {1e-4f, 1.0f, 2500.0f})
-        for (const glm::vec2& d : directions) {
-            const glm::vec2 v = d * length;
-            const int exact = yawStepsOf(yawOfDirection(v.x, v.y));
-            ASSERT_EQ(yawStepsOfDirection(v.x, v.y), exact) << v.x << ", " << v.y;
-            // The cheap test takes every direction clear of the edges, and never claims a step
-            // the exact yaw is not in.
-            const float within = std::fmod(yawOfDirection(v.x, v.y), 10.0f);
-            if (within > 0.02f && within < 9.98f) {
-                ASSERT_TRUE(headingWithinStep({v.x, 0.0f, v.y}, exact)) << v.x << ", " << v.y;
-            }
-            for (const int step : {exact - 1, exact + 1, (exact + 35) % 36, (exact + 1) % 36})
+    // Along the axes and a hair off them, as a smoothed heading settles on an axis. The edges at
+    // 90, 180 and 270 degrees sit a little short of the axis, as the floats nearest them do.
+    const float hair = std::numeric_limits<float>::denorm_min();
+    const Case axes[] = {{{0, 1}, 0},      {{hair, 1}, 0},   {{-hair, 1}, 35},  {{1, 0}, 9},
+                         {{1, -hair}, 9},  {{1, hair}, 9},   {{0, -1}, 18},     {{-hair, -1}, 18},
+                         {{hair, -1}, 18}, {{-1, 0}, 27},    {{-1, hair}, 27},  {{-1, -hair}, 27}};
+    cases.insert(cases.end(), std::begin(axes), std::end(axes));
+    // Lengths that are powers of two keep each direction exactly, unless a hair is lost below
+    // the smallest float.
+    for (const float length : {0x1p-13f, 1.0f, 0x1p11f})
+        for (const Case& c : cases) {
+            const glm::vec2 v = c.direction * length;
+            if (v / length != c.direction) continue;
+            ASSERT_EQ(yawStepsOfDirection(v.x, v.y), c.steps) << v.x << ", " << v.y;
+            // The cheap test on the ground agrees, edges and all.
+            ASSERT_TRUE(headingWithinStep({v.x, 0.0f, v.y}, c.steps)) << v.x << ", " << v.y;
+            for (const int step : {(c.steps + 35) % 36, (c.steps + 1) % 36})
                 ASSERT_FALSE(headingWithinStep({v.x, 0.0f, v.y}, step)) << v.x << ", " << v.y << " step " << step;
         }
 }
