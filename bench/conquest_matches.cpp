@@ -2,7 +2,7 @@
 // after another on one core. Reports matches per minute of wall time and how they ended.
 #include "BenchRuntime.h"
 
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "opponents/Autoplayer.h"
 #include "platform/input/Input.h"
 

@@ -24,7 +24,7 @@
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/scene/Template.h"
-#include "platform/store/SqliteStore.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/text3d/WorldText.h"
 
@@ -76,7 +76,7 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     runtime->addService(std::make_unique<ParticleSprites>(*runtime));
     // Further platform services join here, in frame-hook order.
     runtime->addService<Advertising>(std::make_unique<NoAdvertising>());
-    runtime->addService<SettingsStore>(std::make_unique<SqliteStore>(options.storePath, runtime->log()));
+    runtime->addService<SettingsStore>(openSettingsStore(options.storePath, runtime->log()));
     return runtime;
 }
 

@@ -5,10 +5,10 @@
 #include "opponents/Autoplayer.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/render/GraphicsError.h"
+#include "platform/window/GraphicsError.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 #include "platform/store/StorePath.h"
 
 #include <chrono>

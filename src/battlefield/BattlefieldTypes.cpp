@@ -2,7 +2,7 @@
 
 #include "battlefield/InputManager.h"
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "battlefield/ConquestState.h"
 #include "battlefield/globalTextMeshManager.h"
 #include "battlefield/globalTouchManager.h"
 #include "battlefield/pathManager.h"
@@ -26,7 +26,7 @@ void registerBattlefieldTypes() {
     registry.addShared<sceneGraph>("sceneGraph");
     registry.addShared<globalTouchManager>("globalTouchManager");
     registry.addShared<InputManager>("InputManager");
-    registry.addShared<gameManager>("gameManager");
+    registry.addShared<MatchState>("gameManager");
 }
 
 } // namespace tf

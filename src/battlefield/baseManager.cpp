@@ -3,7 +3,7 @@
 #include "battlefield/ComponentOf.h"
 #include "battlefield/EntityNames.h"
 #include "battlefield/RouteLookup.h"
-#include "battlefield/gameManager.h"
+#include "battlefield/ConquestState.h"
 #include "battlefield/globalTouchManager.h"
 #include "battlefield/troopMover.h"
 #include "platform/core/Entity.h"
@@ -222,7 +222,7 @@ void baseManager::takeCounter() {
     sized_.capacity = Sizing::kUnsettled;
 }
 
-const bool* baseManager::matchFlag() { return &runtime().shared<gameManager>().GameIsFinished; }
+const bool* baseManager::matchFlag() { return &runtime().shared<MatchState>().GameIsFinished; }
 
 MeshRenderer* baseManager::renderer() {
     if (!renderer_) renderer_ = getComponent<MeshRenderer>();

@@ -3,7 +3,7 @@
 #include "battlefield/ComponentOf.h"
 #include "battlefield/TimeText.h"
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "battlefield/ConquestState.h"
 #include "battlefield/sceneGraph.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
@@ -53,7 +53,7 @@ Routine globalTouchManager::clearSelectionAtStart() {
 }
 
 void globalTouchManager::onUpdate() {
-    if (!runtime().shared<gameManager>().GameIsFinished) touchManager();
+    if (!runtime().shared<MatchState>().GameIsFinished) touchManager();
 }
 
 void globalTouchManager::touchManager() { startRoutine(handleTap()); }

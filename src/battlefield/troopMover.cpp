@@ -5,7 +5,7 @@
 #include "battlefield/RouteLookup.h"
 #include "battlefield/SpriteSheet.h"
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "battlefield/ConquestState.h"
 #include "battlefield/globalTextMeshManager.h"
 #include "battlefield/globalTouchManager.h"
 #include "platform/core/Entity.h"
@@ -281,7 +281,7 @@ void troopMover::resolvePostAttack(Entity& _dest, int _attPower, int _defenceMut
                                    const std::string& _newType) {
     baseManager* base = _dest.getComponent<baseManager>();
     if (!base) return;
-    gameManager::Statics& tally = runtime().shared<gameManager>();
+    MatchState& tally = runtime().shared<MatchState>();
     const int garrison = base->baseCurrentPopulation;
     const int fortification = base->baseFortification;
     const baseSide side = base->baseAlliance;

@@ -1,6 +1,6 @@
 #include "frontend/ConquestLevelButton.h"
 
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "battlefield/BattleClock.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"

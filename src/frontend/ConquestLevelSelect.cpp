@@ -1,6 +1,6 @@
 #include "frontend/ConquestLevelSelect.h"
 
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"

@@ -1,6 +1,6 @@
 #include "frontend/ConquestMenu.h"
 
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "frontend/rankManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"

@@ -1,6 +1,6 @@
 #include "frontend/ResultsTypes.h"
 
-#include "battlefield/winPlane.h"
+#include "frontend/winPlane.h"
 #include "frontend/ScreenAnchor.h"
 #include "frontend/hudManagaer.h"
 #include "platform/scene/TypeRegistry.h"

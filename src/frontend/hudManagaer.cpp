@@ -1,7 +1,7 @@
 #include "frontend/hudManagaer.h"
 
-#include "battlefield/gameManager.h"
-#include "frontend/StoreKeys.h"
+#include "battlefield/ConquestState.h"
+#include "battlefield/StoreKeys.h"
 #include "battlefield/TapCast.h"
 #include "platform/ads/Advertising.h"
 #include "platform/audio/Audio.h"
@@ -79,7 +79,7 @@ void hudManagaer::onUpdate() {
 }
 
 void hudManagaer::onLateUpdate() {
-    if (runtime().shared<gameManager>().GameIsFinished) transform().setLocalPosition(kAfterBattle);
+    if (runtime().shared<MatchState>().GameIsFinished) transform().setLocalPosition(kAfterBattle);
 }
 
 void hudManagaer::mainMenu() {

@@ -1,6 +1,6 @@
 #include "frontend/levelGoldTime.h"
 
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/SettingsStore.h"
 

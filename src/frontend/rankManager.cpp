@@ -1,6 +1,6 @@
 #include "frontend/rankManager.h"
 
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/store/SettingsStore.h"
 
 #include <array>

@@ -1,9 +1,9 @@
-#include "battlefield/winPlane.h"
+#include "frontend/winPlane.h"
 
 #include "battlefield/BattleClock.h"
 #include "frontend/ResultsFigures.h"
-#include "battlefield/gameManager.h"
-#include "frontend/StoreKeys.h"
+#include "battlefield/ConquestState.h"
+#include "battlefield/StoreKeys.h"
 #include "battlefield/TapCast.h"
 #include "frontend/nowLoading.h"
 #include "frontend/rankManager.h"
@@ -155,7 +155,7 @@ void winPlane::playSfx(const AssetRef<AudioClip>& _sfx) {
 
 Routine winPlane::animateWinPlane(int _saveProgress) {
     slideFlag = false;
-    runtime().shared<gameManager>().GameIsFinished = true;
+    runtime().shared<MatchState>().GameIsFinished = true;
     transform().setPosition(kShownAt);
     setAlpha(0.0f);
     if (auto* collider = getComponent<BoxCollider>()) collider->setEnabled(true);
@@ -176,7 +176,7 @@ Routine winPlane::animateWinPlane(int _saveProgress) {
 }
 
 void winPlane::fillIn(bool saveProgress) {
-    const gameManager::Statics& match = runtime().shared<gameManager>();
+    const MatchState& match = runtime().shared<MatchState>();
     // One battle, one entry in the store: showing the panel again leaves texts and store alone,
     // but the contents were just all shown, so a lost battle hides its next button again.
     if (resultsRecorded) {
@@ -276,7 +276,7 @@ void winPlane::saveResults(int seconds) {
     if (picture && rank >= 0 && static_cast<std::size_t>(rank) < rankTextures.size())
         picture->material().mainTexture = rankTextures[static_cast<std::size_t>(rank)];
 
-    const gameManager::Statics& match = runtime().shared<gameManager>();
+    const MatchState& match = runtime().shared<MatchState>();
     write(store, keys::userMoney, read(store, keys::userMoney) + static_cast<std::int32_t>(std::trunc(moneyCollected)));
     write(store, keys::userExperience, experience);
     write(store, keys::totalGameplayTime, read(store, keys::totalGameplayTime) + static_cast<float>(seconds));

@@ -1,7 +1,7 @@
 #include "frontend/xpBarScaler.h"
 
-#include "battlefield/gameManager.h"
-#include "frontend/StoreKeys.h"
+#include "battlefield/ConquestState.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -34,7 +34,7 @@ void xpBarScaler::onStart() { readExperience(); }
 
 void xpBarScaler::onUpdate() {
     // Until a fetch lands each frame starts another one; they all read the same total.
-    if (runtime().scene().find(kConquestMarker) && runtime().shared<gameManager>().GameIsFinished && !fetchPrefs)
+    if (runtime().scene().find(kConquestMarker) && runtime().shared<MatchState>().GameIsFinished && !fetchPrefs)
         startRoutine(delayedFetch());
 
     const XpBarDepths depths = xpBarDepths(xp);

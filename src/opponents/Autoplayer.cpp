@@ -1,11 +1,11 @@
 #include "opponents/Autoplayer.h"
 
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "battlefield/sceneGraph.h"
 #include "battlefield/troopMover.h"
 #include "frontend/ConquestLevelButton.h"
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "opponents/DESTROY.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/SettingsStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battlefield/Sides.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "opponents/BaseCensus.h"
 #include "opponents/RuleDraws.h"
 #include "opponents/ValueAtIndex.h"

@@ -1,6 +1,6 @@
 #include "opponents/FourWayController.h"
 
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "opponents/camrotate.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"

@@ -1,6 +1,6 @@
 #include "opponents/OpponentTypes.h"
 
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "opponents/endlessManager.h"
 #include "opponents/enemyMastermind.h"
 #include "opponents/outlanderMastermind.h"

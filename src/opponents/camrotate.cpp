@@ -1,6 +1,6 @@
 #include "opponents/camrotate.h"
 
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"

@@ -1,9 +1,9 @@
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 
 #include "battlefield/baseManager.h"
 #include "battlefield/troopMover.h"
-#include "battlefield/winPlane.h"
-#include "frontend/StoreKeys.h"
+#include "frontend/winPlane.h"
+#include "battlefield/StoreKeys.h"
 #include "battlefield/BattleClock.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"

@@ -2,7 +2,7 @@
 
 #include "battlefield/EntityNames.h"
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "platform/core/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"

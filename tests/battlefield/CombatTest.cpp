@@ -2,7 +2,7 @@
 #include "Tallies.h"
 
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "battlefield/globalTextMeshManager.h"
 #include "battlefield/troopMover.h"
 #include "platform/render/MeshRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "battlefield/SpriteSheet.h"
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "battlefield/globalTouchManager.h"
 #include "battlefield/troopMover.h"
 #include "platform/render/MeshRenderer.h"

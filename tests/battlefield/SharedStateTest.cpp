@@ -3,9 +3,9 @@
 #include "app/StateDump.h"
 #include "battlefield/InputManager.h"
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "battlefield/globalTouchManager.h"
-#include "battlefield/winPlane.h"
+#include "frontend/winPlane.h"
 
 #include <gtest/gtest.h>
 

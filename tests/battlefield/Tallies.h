@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "platform/core/Runtime.h"
 
 #include <ostream>

@@ -1,7 +1,7 @@
 #include "Board.h"
 
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "battlefield/globalTouchManager.h"
 #include "battlefield/troopMover.h"
 

@@ -1,9 +1,9 @@
 #include "content/BoardChecks.h"
 
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "frontend/ConquestLevelButton.h"
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "frontend/levelGoldTime.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Log.h"

@@ -1,7 +1,7 @@
 #include "content/BoardChecks.h"
 
-#include "battlefield/gameManager.h"
-#include "frontend/StoreKeys.h"
+#include "opponents/gameManager.h"
+#include "battlefield/StoreKeys.h"
 #include "opponents/Autoplayer.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"

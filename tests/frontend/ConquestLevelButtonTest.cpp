@@ -1,6 +1,6 @@
 #include "frontend/ConquestLevelButton.h"
 #include "frontend/MenuInput.h"
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/core/Entity.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/widgets/UiButton.h"

@@ -1,4 +1,4 @@
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/core/Entity.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/widgets/UiText.h"

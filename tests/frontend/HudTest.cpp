@@ -1,6 +1,6 @@
 #include "ResultsFixture.h"
 
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "frontend/hudManagaer.h"
 #include "platform/ads/NoAdvertising.h"
 #include "platform/audio/Audio.h"

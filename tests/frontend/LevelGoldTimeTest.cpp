@@ -1,4 +1,4 @@
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TestRuntime.h"
 

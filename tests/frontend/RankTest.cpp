@@ -1,5 +1,5 @@
-#include "battlefield/gameManager.h"
-#include "frontend/StoreKeys.h"
+#include "opponents/gameManager.h"
+#include "battlefield/StoreKeys.h"
 #include "frontend/rankManager.h"
 #include "frontend/xpBarScaler.h"
 #include "platform/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "battlefield/winPlane.h"
+#include "frontend/winPlane.h"
 #include "frontend/hudManagaer.h"
 #include "platform/core/Entity.h"
 #include "platform/input/Input.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battlefield/Tallies.h"
-#include "battlefield/gameManager.h"
-#include "battlefield/winPlane.h"
+#include "opponents/gameManager.h"
+#include "frontend/winPlane.h"
 #include "platform/scene/Json.h"
 #include "support/TestRuntime.h"
 

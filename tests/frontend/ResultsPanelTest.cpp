@@ -1,7 +1,7 @@
 #include "ResultsFixture.h"
 
 #include "frontend/ResultsFigures.h"
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "frontend/nowLoading.h"
 #include "platform/ads/NoAdvertising.h"
 #include "platform/core/Entity.h"

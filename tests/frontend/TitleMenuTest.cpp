@@ -1,5 +1,5 @@
 #include "frontend/MenuInput.h"
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TestRuntime.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "opponents/CameraBehaviors.h"
 #include "opponents/FourWayController.h"
 #include "opponents/camrotate.h"

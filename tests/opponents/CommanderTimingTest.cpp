@@ -1,7 +1,7 @@
 #include "opponents/Commanders.h"
 
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "opponents/enemyMastermind.h"
 #include "opponents/outlanderMastermind.h"
 

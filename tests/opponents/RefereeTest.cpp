@@ -1,10 +1,10 @@
 #include "battlefield/Board.h"
 
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "battlefield/troopMover.h"
-#include "battlefield/winPlane.h"
-#include "frontend/StoreKeys.h"
+#include "frontend/winPlane.h"
+#include "battlefield/StoreKeys.h"
 #include "battlefield/BattleClock.h"
 #include "platform/render/TextMesh.h"
 #include "platform/store/SettingsStore.h"

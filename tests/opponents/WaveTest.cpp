@@ -1,7 +1,7 @@
 #include "opponents/Commanders.h"
 
 #include "battlefield/baseManager.h"
-#include "battlefield/gameManager.h"
+#include "opponents/gameManager.h"
 #include "battlefield/troopMover.h"
 #include "opponents/WaveDecision.h"
 #include "opponents/endlessManager.h"

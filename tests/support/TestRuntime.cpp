@@ -26,11 +26,10 @@ ScratchDir::~ScratchDir() {
 
 TestRuntime::TestRuntime(std::string assetsDir, std::uint64_t seed) {
     registerTestTypes();
-    BootOptions options;
-    options.runtime.seed = seed;
-    options.runtime.assetsDir = std::move(assetsDir);
-    options.quiet = true;
-    runtime_ = bootRuntime(options);
+    Runtime::Options options;
+    options.seed = seed;
+    options.assetsDir = std::move(assetsDir);
+    runtime_ = bootTestRuntime(options);
 }
 
 std::string TestRuntime::writeScene(const Json& scene, const std::string& name) {

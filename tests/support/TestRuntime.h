@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Boot.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/Json.h"
 
@@ -22,6 +21,10 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A quiet headless runtime with an in-memory store and the services its test target links:
+// the whole game's (FullBoot.cpp), or only the simulated world's (WorldBoot.cpp).
+std::unique_ptr<Runtime> bootTestRuntime(const Runtime::Options& options);
 
 // A headless runtime with an in-memory store, seed 0 and 1/60 s frames, over the real assets
 // folder (or another one), plus helpers to load inline scenes and step frames.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshData.h"
+#include "platform/core/MeshData.h"
 #include "platform/scene/AssetCodec.h"
 
 #include <cstdint>

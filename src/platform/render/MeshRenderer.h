@@ -2,7 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshData.h"
+#include "platform/core/MeshData.h"
 #include "platform/scene/AssetCodec.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
-#include "platform/render/DeviceInput.h"
+#include "platform/window/DeviceInput.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -11,7 +11,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneLighting.h"
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/TypeRegistry.h"
 

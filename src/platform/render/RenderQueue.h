@@ -2,7 +2,7 @@
 
 #include "platform/render/Image.h"
 #include "platform/render/LineGeometry.h"
-#include "platform/render/MeshData.h"
+#include "platform/core/MeshData.h"
 
 #include <glm/glm.hpp>
 

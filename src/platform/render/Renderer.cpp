@@ -105,6 +105,10 @@ void Renderer::draw() {
     const RenderSettings* found = runtime_.findService<RenderSettings>();
     const RenderSettings& settings = found ? *found : fallback;
     gpu_->textures.applySettings(settings);
+    if (settings.vSyncCount() != appliedVSync_) {
+        appliedVSync_ = settings.vSyncCount();
+        surface_->setSwapInterval(appliedVSync_);
+    }
 
     const Camera* camera = Camera::main(runtime_);
     if (!camera) {

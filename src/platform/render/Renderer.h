@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Service.h"
-#include "platform/render/GlSurface.h"
+#include "platform/window/GlSurface.h"
 #include "platform/render/Image.h"
 
 #include <memory>
@@ -42,6 +42,7 @@ private:
     std::shared_ptr<GlSurface> surface_; // first in, last out: the context outlives gpu_
     std::unique_ptr<Gpu> gpu_;
     RenderStats stats_;
+    int appliedVSync_ = -1;
     bool captureWanted_ = false;
     std::optional<Image> capture_;
 };

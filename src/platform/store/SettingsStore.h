@@ -3,6 +3,7 @@
 #include "platform/core/Service.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,5 +32,11 @@ public:
     // Every key in key order, for the state dump.
     virtual std::vector<Entry> entries() const = 0;
 };
+
+class Log;
+
+// The store kept in the file at path (":memory:" keeps nothing); a damaged file is moved aside
+// and reported to the log.
+std::unique_ptr<SettingsStore> openSettingsStore(const std::string& path, Log& log);
 
 } // namespace tf

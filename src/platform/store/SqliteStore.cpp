@@ -156,4 +156,8 @@ void SqliteStore::reportFailure(const std::string& what) const {
     log_.error("settings store: " + what + " in " + path_ + ": " + sqlite3_errmsg(db_.get()));
 }
 
+std::unique_ptr<SettingsStore> openSettingsStore(const std::string& path, Log& log) {
+    return std::make_unique<SqliteStore>(path, log);
+}
+
 } // namespace tf

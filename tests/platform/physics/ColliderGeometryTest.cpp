@@ -1,6 +1,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/MeshData.h"
+#include "platform/core/MeshData.h"
 #include "platform/scene/Assets.h"
 #include "support/TestRuntime.h"
 

@@ -1,5 +1,4 @@
 #include "PhysicsTestComponents.h"
-#include "app/StateDump.h"
 #include "platform/physics/Physics.h"
 #include "support/TestRuntime.h"
 
@@ -122,9 +121,11 @@ TEST(PhysicsRigidbody, VelocityShowsInTheStateDump) {
     TestRuntime t;
     t.loadInline(Json::parse(R"({"entities": [{"name": "ball", "components": [{"type": "Rigidbody"}]}]})"));
     steps(t, 5);
-    const Json dump = stateDump(t.rt());
-    const Json& fields = dump["entities"][0]["components"][0]["fields"];
-    ASSERT_EQ(dump["entities"][0]["components"][0]["type"], "Rigidbody");
+    Rigidbody& body = bodyOf(t, "ball");
+    const TypeInfo* info = TypeRegistry::instance().of(body);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->name, "Rigidbody");
+    const Json fields = info->writeFields(info->fromComponent(body));
     EXPECT_EQ(fields["velocity"], FieldCodec<glm::vec3>::write(bodyOf(t, "ball").velocity));
     EXPECT_NEAR(fields["velocity"][1].get<float>(), -9.81f * 5 * kStep, 1e-4f);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Boot.h"
-#include "platform/render/GraphicsError.h"
+#include "platform/window/GraphicsError.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
 

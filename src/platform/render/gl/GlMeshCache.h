@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/MeshData.h"
+#include "platform/core/MeshData.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/render/gl/GlProgram.h"
 
-#include "platform/render/GraphicsError.h"
+#include "platform/window/GraphicsError.h"
 
 #include <epoxy/gl.h>
 

@@ -1,8 +1,7 @@
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 
 #include "platform/core/Runtime.h"
-#include "platform/render/GraphicsError.h"
-#include "platform/render/RenderSettings.h"
+#include "platform/window/GraphicsError.h"
 
 #include <SDL.h>
 
@@ -43,6 +42,10 @@ public:
 
     void makeCurrent() override { SDL_GL_MakeCurrent(window_, context_); }
     void swapBuffers() override { SDL_GL_SwapWindow(window_); }
+    void setSwapInterval(int refreshes) override {
+        makeCurrent();
+        if (SDL_GL_SetSwapInterval(refreshes < 0 ? 0 : refreshes) != 0 && refreshes > 1) SDL_GL_SetSwapInterval(1);
+    }
     glm::ivec2 drawableSize() const override {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -66,7 +69,6 @@ private:
 Window::Window(Runtime& runtime, const Options& options)
     : runtime_(runtime), surface_(std::make_shared<SdlGlSurface>(options)), fullscreen_(options.fullscreen) {
     sizeChanged();
-    endFrame();
 }
 
 Window::~Window() = default;
@@ -96,15 +98,5 @@ glm::vec2 Window::pixelsPerPoint() const {
 void Window::sizeChanged() { runtime_.setScreenSize(surface_->drawableSize()); }
 
 void Window::closeRequested() { runtime_.scenes().requestExit(); }
-
-void Window::endFrame() {
-    const auto* settings = runtime_.findService<RenderSettings>();
-    const int wanted = settings ? settings->vSyncCount() : 1;
-    if (wanted == appliedVSync_) return;
-    appliedVSync_ = wanted;
-    surface_->makeCurrent();
-    // Not every driver can wait for more than one refresh; one is the next best thing.
-    if (SDL_GL_SetSwapInterval(wanted < 0 ? 0 : wanted) != 0 && wanted > 1) SDL_GL_SetSwapInterval(1);
-}
 
 } // namespace tf

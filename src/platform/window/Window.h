@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Service.h"
-#include "platform/render/GlSurface.h"
+#include "platform/window/GlSurface.h"
 
 #include <glm/glm.hpp>
 
@@ -13,8 +13,7 @@ class Runtime;
 class SdlGlSurface;
 
 // The game's one window, titled "Two Fronts", with an OpenGL 3.3 core context. Keeps the
-// runtime's screen size current, follows the vertical-sync setting and asks the game to exit
-// when it is closed. Only runs that are not headless have one.
+// runtime's screen size current and asks the game to exit when it is closed. Only runs that are not headless have one.
 class Window : public Service {
 public:
     static constexpr const char* kTitle = "Two Fronts";
@@ -42,14 +41,10 @@ public:
     void sizeChanged();
     void closeRequested();
 
-    // Follows the vertical-sync setting once it changes.
-    void endFrame() override;
-
 private:
     Runtime& runtime_;
     std::shared_ptr<SdlGlSurface> surface_;
     bool fullscreen_ = false;
-    int appliedVSync_ = -1;
 };
 
 } // namespace tf

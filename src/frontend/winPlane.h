@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlefield/ConquestState.h"
 #include "battlefield/TapHit.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
@@ -24,12 +25,7 @@ namespace tf {
 // once, however often its results are shown.
 class winPlane : public Component {
 public:
-    struct Statics {
-        // Set by the referee once the battle is decided; the panel clears it before its first frame.
-        bool isActiveToSlideIn = false;
-
-        static void reflect(Reflector<Statics>& r) { r.field("isActiveToSlideIn", &Statics::isActiveToSlideIn); }
-    };
+    using Statics = ResultsSlideIn;
 
     bool slideFlag = true;
     bool saveFlag = true;

@@ -1,6 +1,6 @@
-#include "WindowedRuntime.h"
+#include "platform/render/WindowedRuntime.h"
 #include "platform/input/Input.h"
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "frontend/StoreKeys.h"
+#include "battlefield/StoreKeys.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>

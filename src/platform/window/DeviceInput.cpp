@@ -1,6 +1,6 @@
-#include "platform/render/DeviceInput.h"
+#include "platform/window/DeviceInput.h"
 
-#include "platform/render/Window.h"
+#include "platform/window/Window.h"
 
 #include <SDL.h>
 
