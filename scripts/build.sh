@@ -10,5 +10,7 @@ else
   dir=build
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 fi
+# Our own builds treat warnings as errors; a plain cmake build does not.
+flags+=(-DTWOFRONTS_WERROR=ON)
 [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "${flags[@]}"
 cmake --build "$dir" --parallel "$(nproc)"
