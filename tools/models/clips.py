@@ -9,6 +9,9 @@ from vecmath import add, lerp, quat_conjugate, quat_euler, quat_rotate, sub
 
 CLIP_LENGTHS = {"Idle": 2.0, "Running": 0.7, "Attacking": 1.0, "Dying": 1.2}
 FPS = {"Idle": 12, "Running": 30, "Attacking": 30, "Dying": 25}
+# The bow string is let go at once, 95% into the draw.
+RELEASE = 0.95
+CUTS = {"Attacking": (RELEASE,)}
 
 
 def mix(a, b, t):
@@ -143,7 +146,7 @@ class Clips:
         return self.body.on_ground(to_pose(keyed(keys, t)))
 
     def draw(self, t):
-        """Raise the bow, hook the string, pull it back to the chin, hold, let go at 0.95."""
+        """Raise the bow, hook the string, pull it back to the chin, hold, let go."""
         ready = plus(self.STANCE, {"Hips": (0, -20, 0), "Spine": (4, -25, 0), "Head": (0, 25, 0),
                                    "UpperArm.L": (-55, 0, 5), "LowerArm.L": (-35, 0, 0),
                                    "UpperLeg.L": (-14, 0, 0), "UpperLeg.R": (10, 0, 0)})
@@ -167,13 +170,13 @@ class Clips:
             target = nock
         elif t < 0.8:
             target = lerp(nock, anchor, _ease((t - 0.25) / 0.55))
-        elif t < 0.95:
+        elif t < RELEASE:
             target = anchor
         else:
-            target = lerp(anchor, after, _ease((t - 0.95) / 0.05))
+            target = lerp(anchor, after, _ease((t - RELEASE) / (1 - RELEASE)))
         reach(sk, pose, "UpperArm.R", "LowerArm.R", "Hand.R", target,
               quat_rotate(chest_turn, (-1.0, 0.3, -1.0)))
-        if 0.2 <= t < 0.95:
+        if 0.2 <= t < RELEASE:
             pose = self.body.pull_string(pose, min(1.0, (t - 0.2) / 0.05))
         return self.body.on_ground(pose)
 

@@ -37,7 +37,9 @@ def _sample(times, values, time, interpolation, rotation):
     return quat_slerp(values[k], values[k + 1], u) if rotation else lerp(values[k], values[k + 1], u)
 
 
-def _world_transforms(glb, local):
+def node_matrices(glb, clip=None, time=0.0):
+    """Every node's world matrix at `time` of `clip` (None: as the nodes stand)."""
+    local = _local_transforms(glb, clip, time)
     world = [None] * len(local)
 
     def visit(i, parent):
@@ -50,13 +52,14 @@ def _world_transforms(glb, local):
     return world
 
 
-def triangles(glb, clip=None, time=0.0):
-    """[(a, b, c, colour, double_sided)] in world space, colour the material's linear RGBA."""
-    world = _world_transforms(glb, _local_transforms(glb, clip, time))
+def triangles(glb, clip=None, time=0.0, leave_out=()):
+    """[(a, b, c, colour, double_sided)] in world space, colour the material's linear RGBA;
+    the meshes of nodes named in `leave_out` are not drawn."""
+    world = node_matrices(glb, clip, time)
     materials = glb.json.get("materials", [])
     out = []
     for i, node in enumerate(glb.json["nodes"]):
-        if "mesh" not in node:
+        if "mesh" not in node or node.get("name") in leave_out:
             continue
         skin_mats = None
         if "skin" in node:

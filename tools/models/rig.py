@@ -53,6 +53,8 @@ class Joint:
 
 
 REST = Joint()
+# How long a jump in a clip takes, in seconds.
+CUT = 0.001
 
 
 def reach(skeleton, pose, upper, lower, hand, target, pole):
@@ -119,24 +121,24 @@ def add_joint_nodes(gltf, skeleton):
     return nodes
 
 
-def add_clip(gltf, skeleton, joint_nodes, name, pose_at, duration, fps, step=()):
-    """An animation sampled from `pose_at(t)` (a pose: joint names to Joint) `fps` times a second.
-    Every joint gets a turn track; joints that move get a move track too; a joint named in
-    `step` jumps between samples instead of gliding. A track that never changes is kept to
-    its two ends."""
+def add_clip(gltf, skeleton, joint_nodes, name, pose_at, duration, fps, cuts=()):
+    """An animation sampled from `pose_at(t)` (a pose: joint names to Joint) `fps` times a second,
+    and on both sides of each time in `cuts`, where the pose jumps. Every joint gets a turn
+    track; joints that move get a move track too. A track that never changes is kept to its
+    two ends."""
     count = max(2, int(round(duration * fps)) + 1)
-    times = [duration * k / (count - 1) for k in range(count)]
+    times = sorted({duration * k / (count - 1) for k in range(count)} |
+                   {c for cut in cuts for c in (cut - CUT, cut)})
     poses = [pose_at(t) for t in times]
     channels = []
     for i, joint in enumerate(skeleton.names):
         turns = _continuous([p.get(joint, REST).turn for p in poses])
         moves = [add(skeleton.offset(i), p.get(joint, REST).move) for p in poses]
-        interpolation = "STEP" if joint in step else "LINEAR"
         for path, values in (("rotation", turns), ("translation", moves)):
             if path == "translation" and not _varies(values):
                 continue  # the node's own translation holds
             if _varies(values):
-                channels.append((joint_nodes[i], path, times, values, interpolation))
+                channels.append((joint_nodes[i], path, times, values, "LINEAR"))
             else:
                 channels.append((joint_nodes[i], path, [0.0, duration], [values[0]] * 2, "LINEAR"))
     gltf.animation(name, channels)

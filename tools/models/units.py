@@ -75,7 +75,7 @@ KINDS = {
                    "UpperArm.L": (-12, 0, 10), "LowerArm.L": (-20, 0, 0)},
                   "heavy_chop", {"L": 0.3, "R": 0.5}),
     "fast": Kind("Fast", 0.97, 0.85, _fast,
-                 {"UpperArm.R": (-12, 0, -8), "LowerArm.R": (-78, 0, 0),
+                 {"UpperArm.R": (-12, 0, -14), "LowerArm.R": (-78, 0, 0),
                   "UpperArm.L": (-5, 0, 8), "LowerArm.L": (-20, 0, 0)},
                  "thrust", {"L": 1.0, "R": 0.5}),
 }
@@ -118,7 +118,7 @@ def build_unit(kind_name, side):
                mesh=arrow)
     for name, length in clips.CLIP_LENGTHS.items():
         add_clip(g, sk, joints, name, lambda t, name=name: motion.pose(name, t), length,
-                 clips.FPS[name], step=("String",))
+                 clips.FPS[name], cuts=clips.CUTS.get(name, ()) if string else ())
     return g.glb()
 
 
