@@ -46,7 +46,7 @@ def _keep(mb):
         top=(0.96, 0.96))
     box(mb, "StoneDark", (x, KEEP_HEIGHT + 0.15, z), (KEEP_SIZE + 0.3, 0.3, KEEP_SIZE + 0.3), None)
     prism(mb, "Side", (x, KEEP_HEIGHT + 0.3 + 1.0, z), (KEEP_SIZE + 0.2) * 0.72, 2.0, 4, None,
-          top=0.0, phase=0.0, turn=quat_euler(y=45))
+          top=0.0)
     for wx in (-0.6, 0.6):
         box(mb, "Dark", (x + wx, KEEP_HEIGHT * 0.72, z + KEEP_SIZE / 2 - 0.02), (0.3, 0.55, 0.1), None)
 

@@ -3,8 +3,7 @@ material into the primitives of one mesh, each vertex bound to up to four joints
 
 import math
 
-from vecmath import (IDENTITY_QUAT, add, dot, length, normalize, quat_axis_angle, quat_from_to,
-                     quat_mul, quat_rotate, scale, sub)
+from vecmath import IDENTITY_QUAT, add, dot, length, normalize, quat_from_to, quat_rotate, scale, sub
 
 
 def bind(joints):
@@ -116,13 +115,13 @@ class Place:
         return add(self.centre, quat_rotate(self.turn, local))
 
 
-def box(mb, material, centre, size, weights, turn=IDENTITY_QUAT, top=(1.0, 1.0), shift=(0.0, 0.0)):
-    """A box of `size` (x, y, z) about `centre`; its top face scaled by `top` and moved by
-    `shift` (in x and z) makes tapered and leaning blocks."""
+def box(mb, material, centre, size, weights, turn=IDENTITY_QUAT, top=(1.0, 1.0)):
+    """A box of `size` (x, y, z) about `centre`, its top face scaled by `top` (in x and z)
+    for tapered blocks."""
     place = Place(centre, turn)
     hx, hy, hz = size[0] / 2, size[1] / 2, size[2] / 2
     bottom = [(-hx, -hy, -hz), (hx, -hy, -hz), (hx, -hy, hz), (-hx, -hy, hz)]
-    upper = [(x * top[0] + shift[0], hy, z * top[1] + shift[1]) for x, _, z in bottom]
+    upper = [(x * top[0], hy, z * top[1]) for x, _, z in bottom]
     b, u = [place(p) for p in bottom], [place(p) for p in upper]
     faces = [b, u] + [[b[i], b[(i + 1) % 4], u[(i + 1) % 4], u[i]] for i in range(4)]
     mb.solid(material, faces, centre, weights)
@@ -143,16 +142,15 @@ def prism(mb, material, centre, radius, height, sides, weights, turn=IDENTITY_QU
     mb.solid(material, faces, centre, weights)
 
 
-def ball(mb, material, centre, radius, weights, rings=3, sides=6, stretch=(1.0, 1.0, 1.0),
-         turn=IDENTITY_QUAT):
-    """A low-poly ball, `stretch` scaling it along each local axis."""
-    place = Place(centre, turn)
+def ball(mb, material, centre, radius, weights, rings=3, sides=6, stretch=(1.0, 1.0, 1.0)):
+    """A low-poly ball, `stretch` scaling it along x, y and z."""
 
     def point(ring, i):
         a = math.pi * ring / rings
         b = 2 * math.pi * (i + 0.5 * (ring % 2)) / sides
-        return place((radius * stretch[0] * math.sin(a) * math.cos(b), radius * stretch[1] * math.cos(a),
-                      radius * stretch[2] * math.sin(a) * math.sin(b)))
+        return add(centre, (radius * stretch[0] * math.sin(a) * math.cos(b),
+                            radius * stretch[1] * math.cos(a),
+                            radius * stretch[2] * math.sin(a) * math.sin(b)))
 
     faces = []
     for ring in range(rings):
@@ -178,11 +176,9 @@ def slab(mb, material, centre, outline, depth, weights, turn=IDENTITY_QUAT):
     mb.solid(material, faces, centre, weights)
 
 
-def beam(mb, material, start, end, width, weights, sides=4, end_width=None, roll=0.0):
+def beam(mb, material, start, end, width, weights, sides=4):
     """A thin prism from `start` to `end` (a limb of a bow, a shaft, a string)."""
     axis = sub(end, start)
-    turn = quat_mul(quat_from_to((0, 1, 0), axis), quat_axis_angle((0, 1, 0), roll))
-    centre = scale(add(start, end), 0.5)
-    prism(mb, material, centre, width / 2, length(axis), sides, weights, turn=turn,
-          top=None if end_width is None else end_width / 2)
+    prism(mb, material, scale(add(start, end), 0.5), width / 2, length(axis), sides, weights,
+          turn=quat_from_to((0, 1, 0), axis))
 
