@@ -9,9 +9,12 @@ from vecmath import add, lerp, quat_conjugate, quat_euler, quat_rotate, sub
 
 CLIP_LENGTHS = {"Idle": 2.0, "Running": 0.7, "Attacking": 1.0, "Dying": 1.2}
 FPS = {"Idle": 12, "Running": 30, "Attacking": 30, "Dying": 25}
-# The bow string is let go at once, 95% into the draw.
-RELEASE = 0.95
-CUTS = {"Attacking": (RELEASE,)}
+# Into an archer's "Attacking": the bow is fully drawn, and the string let go at once.
+AIMED, RELEASE = 0.8, 0.95
+
+
+def _ease(u):
+    return u * u * (3 - 2 * u)
 
 
 def mix(a, b, t):
@@ -21,6 +24,7 @@ def mix(a, b, t):
 
 
 def plus(a, b):
+    """Two sets of angles added, joint by joint."""
     zero = (0.0, 0.0, 0.0)
     return {k: add(a.get(k, zero), b.get(k, zero)) for k in sorted(set(a) | set(b))}
 
@@ -31,12 +35,12 @@ def keyed(keys, t):
         return dict(keys[0][1])
     for (t0, a), (t1, b) in zip(keys, keys[1:]):
         if t <= t1:
-            u = (t - t0) / (t1 - t0)
-            return mix(a, b, u * u * (3 - 2 * u))
+            return mix(a, b, _ease((t - t0) / (t1 - t0)))
     return dict(keys[-1][1])
 
 
 def to_pose(angles, moves=None):
+    """A pose from angles per joint and, for some joints, moves away from their rest places."""
     pose = {name: Joint(quat_euler(*a)) for name, a in angles.items()}
     for name, move in (moves or {}).items():
         pose[name] = Joint(pose[name].turn if name in pose else quat_euler(), move)
@@ -59,6 +63,10 @@ class Clips:
         if clip == "Attacking":
             return ATTACKS[self.attack_style](self, t)
         return self.dying(t)
+
+    def cuts(self, clip):
+        """Times in `clip` where the pose jumps."""
+        return (RELEASE,) if clip == "Attacking" and self.attack_style == "draw" else ()
 
     STANCE = {"UpperLeg.L": (-4, 0, 4), "UpperLeg.R": (4, 0, -4), "LowerLeg.L": (6, 0, 0),
               "LowerLeg.R": (6, 0, 0), "Foot.L": (-2, 0, 0), "Foot.R": (-10, 0, 0)}
@@ -152,11 +160,8 @@ class Clips:
                                    "UpperLeg.L": (-14, 0, 0), "UpperLeg.R": (10, 0, 0)})
         aim = plus(ready, {"Spine": (-4, -20, 0), "Head": (0, 20, 0), "UpperArm.L": (-35, 0, 0),
                            "LowerArm.L": (35, 0, 0)})
-        keys = [(0.0, ready), (0.25, ready), (0.8, aim), (1.0, ready)]
-        angles = keyed(keys, t)
-        for arm in ("UpperArm.R", "LowerArm.R"):
-            angles.pop(arm, None)
-        pose = to_pose(angles)
+        keys = [(0.0, ready), (0.25, ready), (AIMED, aim), (1.0, ready)]
+        pose = to_pose(keyed(keys, t))
         sk = self.body.skeleton
         # Where the right hand goes: back from the last shot, to the string, then to the chin.
         world = sk.world(pose)
@@ -168,8 +173,8 @@ class Clips:
             target = lerp(after, nock, _ease(t / 0.22))
         elif t < 0.25:
             target = nock
-        elif t < 0.8:
-            target = lerp(nock, anchor, _ease((t - 0.25) / 0.55))
+        elif t < AIMED:
+            target = lerp(nock, anchor, _ease((t - 0.25) / (AIMED - 0.25)))
         elif t < RELEASE:
             target = anchor
         else:
@@ -179,10 +184,6 @@ class Clips:
         if 0.2 <= t < RELEASE:
             pose = self.body.pull_string(pose, min(1.0, (t - 0.2) / 0.05))
         return self.body.on_ground(pose)
-
-
-def _ease(u):
-    return u * u * (3 - 2 * u)
 
 
 ATTACKS = {"chop": Clips.chop, "heavy_chop": Clips.heavy_chop, "thrust": Clips.thrust,

@@ -12,6 +12,8 @@ from vecmath import add, normalize, quat_conjugate, quat_euler, quat_from_to, qu
 
 # The health bar's holder floats this far over the top of the model.
 HEALTH_GAP = 0.3
+# A strap across the chest, from the left shoulder down to the right hip.
+STRAP = quat_euler(z=40)
 
 
 def _knight(fig):
@@ -27,15 +29,10 @@ def _archer(fig):
     figure.body(fig, torso="Side", arms="Side")
     for side in ("L", "R"):
         fig.block("Leather", "LowerArm." + side, (0, -0.13, 0), (0.12, 0.16, 0.13))
-    fig.block("Leather", "Spine", (0, 0.2, 0), (0.43, 0.06, 0.3), turn=_diagonal())
+    fig.block("Leather", "Spine", (0, 0.2, 0), (0.43, 0.06, 0.3), turn=STRAP)
     gear.hood(fig)
     gear.quiver(fig)
     gear.bow(fig, "String")
-
-
-def _diagonal():
-    # A strap across the chest, from the left shoulder down to the right hip.
-    return quat_euler(z=40)
 
 
 def _heavy(fig):
@@ -49,13 +46,16 @@ def _heavy(fig):
 
 def _fast(fig):
     figure.body(fig, torso="Side", arms="Skin")
-    fig.block("Leather", "Spine", (0, 0.2, 0), (0.43, 0.06, 0.3), turn=_diagonal())
+    fig.block("Leather", "Spine", (0, 0.2, 0), (0.43, 0.06, 0.3), turn=STRAP)
     figure.face(fig)
     gear.cap(fig)
     gear.spear(fig)
 
 
 class Kind:
+    """One kind of unit: its name, height scale, build, how it dresses, how it holds its gear
+    when standing (angles per joint), its attack style and how much each arm swings running."""
+
     def __init__(self, name, size, bulk, dress, hold, attack, swing):
         self.name, self.size, self.bulk, self.dress = name, size, bulk, dress
         self.hold, self.attack, self.swing = hold, attack, swing
@@ -118,13 +118,13 @@ def build_unit(kind_name, side):
                mesh=arrow)
     for name, length in clips.CLIP_LENGTHS.items():
         add_clip(g, sk, joints, name, lambda t, name=name: motion.pose(name, t), length,
-                 clips.FPS[name], cuts=clips.CUTS.get(name, ()) if string else ())
+                 clips.FPS[name], cuts=motion.cuts(name))
     return g.glb()
 
 
 def _arrow_hold(sk, motion):
     """The held arrow sits in the right fist and, at full draw, points at the bow's grip."""
-    world = sk.world(motion.pose("Attacking", 0.85))
+    world = sk.world(motion.pose("Attacking", (clips.AIMED + clips.RELEASE) / 2))
     hand_at, hand_turn = world[sk.index("Hand.R")]
     bow_at, bow_turn = world[sk.index("Hand.L")]
     nock = add(hand_at, quat_rotate(hand_turn, gear.GRIP))
