@@ -1,3 +1,4 @@
+// Boots a runtime with every platform service wired up, and registers every reflected type.
 #include "app/Boot.h"
 
 #include "battlefield/BattlefieldTypes.h"

@@ -1,3 +1,4 @@
+// Every option of the twofronts binary; the games themselves read none.
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// A tap query for screens that only want to know whether the player tapped a named entity.
 #include "battlefield/InputManager.h"
 
 #include "battlefield/TapCast.h"

@@ -1,3 +1,4 @@
+// This frame's tap cast into the scene.
 #include "battlefield/TapCast.h"
 
 #include "platform/core/Runtime.h"

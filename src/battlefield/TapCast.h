@@ -1,3 +1,4 @@
+// This frame's tap cast into the scene.
 #pragma once
 
 #include "battlefield/TapHit.h"

@@ -1,3 +1,4 @@
+// A ray-cast hit kept past the frame it was made in.
 #include "battlefield/TapHit.h"
 
 #include "platform/physics/Physics.h"

@@ -1,3 +1,4 @@
+// A ray-cast hit kept past the frame it was made in.
 #pragma once
 
 #include "platform/core/EntityHandle.h"

@@ -1,3 +1,4 @@
+// Turns the player's taps into selections and orders.
 #include "battlefield/globalTouchManager.h"
 
 #include "battlefield/ComponentOf.h"

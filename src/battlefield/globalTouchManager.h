@@ -1,3 +1,4 @@
+// Turns the player's taps into selections and orders.
 #pragma once
 
 #include "battlefield/TapHit.h"

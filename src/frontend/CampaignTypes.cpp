@@ -1,3 +1,4 @@
+// The conquest campaign's front end: its menus, level buttons and per-level gold time.
 #include "frontend/CampaignTypes.h"
 
 #include "frontend/ConquestLevelButton.h"

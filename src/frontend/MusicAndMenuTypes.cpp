@@ -1,3 +1,4 @@
+// The music, the small button helpers, the back controls and the loading veil.
 #include "frontend/MusicAndMenuTypes.h"
 
 #include "frontend/BACKTOMENU.h"

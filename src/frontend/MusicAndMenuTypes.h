@@ -1,3 +1,4 @@
+// The music, the small button helpers, the back controls and the loading veil.
 #pragma once
 
 namespace tf {

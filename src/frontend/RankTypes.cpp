@@ -1,3 +1,4 @@
+// Registers the rank and experience components.
 #include "frontend/RankTypes.h"
 
 #include "frontend/rankManager.h"

@@ -1,3 +1,4 @@
+// Registers the rank and experience components.
 #pragma once
 
 namespace tf {

@@ -1,3 +1,4 @@
+// Registers the results panel, the HUD and the screen anchor they are built on.
 #include "frontend/ResultsTypes.h"
 
 #include "frontend/winPlane.h"

@@ -1,3 +1,4 @@
+// The title screen: each game's entry opens that game's first scene.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Goes back to an authored scene.
 #include "frontend/backToButton.h"
 
 #include "frontend/MenuSound.h"

@@ -1,3 +1,4 @@
+// The conquest battle's HUD: the sound switch, pause and its page.
 #include "frontend/hudManagaer.h"
 
 #include "battlefield/ConquestState.h"

@@ -1,3 +1,4 @@
+// The results panel of a conquest level.
 #include "frontend/winPlane.h"
 
 #include "battlefield/BattleClock.h"

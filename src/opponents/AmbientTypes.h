@@ -1,3 +1,4 @@
+// The decorative and camera helpers of the conquest boards.
 #pragma once
 
 namespace tf {

@@ -1,3 +1,4 @@
+// The player-side bot of a conquest level, which plays through taps.
 #include "opponents/Autoplayer.h"
 
 #include "battlefield/baseManager.h"

@@ -1,3 +1,4 @@
+// Registers the commanders, the waves and the referee.
 #include "opponents/OpponentTypes.h"
 
 #include "opponents/gameManager.h"

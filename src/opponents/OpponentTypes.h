@@ -1,3 +1,4 @@
+// Registers the commanders, the waves and the referee.
 #pragma once
 
 namespace tf {

@@ -1,3 +1,4 @@
+// Tests of the command line: options, failures, the store folder and the exit codes.
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the music player, the scene music and the two button helpers.
 #include "frontend/bgAudioManager.h"
 #include "frontend/fixButtonPositionOnAllResolutions.h"
 #include "frontend/musicPlayerAlwaysAlive.h"

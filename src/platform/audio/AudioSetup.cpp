@@ -1,3 +1,4 @@
+// Registers AudioSource and AudioListener.
 #include "platform/audio/AudioSetup.h"
 
 #include "platform/audio/Audio.h"

@@ -1,3 +1,4 @@
+// Registers AudioSource and AudioListener.
 #pragma once
 
 namespace tf {

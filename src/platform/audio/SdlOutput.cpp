@@ -1,3 +1,4 @@
+// Sound through SDL_mixer, for runs with a sound card.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Resample.h"
 #include "platform/audio/SoundOutput.h"

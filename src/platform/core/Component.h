@@ -1,3 +1,4 @@
+// A behaviour attached to an entity: the component base and its hooks.
 #pragma once
 
 #include "platform/core/FramePasses.h"

@@ -1,3 +1,4 @@
+// The platform log: plain lines and errors.
 #include "platform/core/Log.h"
 
 #include <iostream>

@@ -1,3 +1,4 @@
+// The platform log: plain lines and errors.
 #pragma once
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// Triangle mesh geometry on the CPU side, in the mesh's own space.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// Where entities and components live.
 #include "platform/core/ObjectSlabs.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Where entities and components live.
 #pragma once
 
 #include <cstddef>

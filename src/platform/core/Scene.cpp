@@ -1,3 +1,4 @@
+// The scene: the entities of one runtime, their lookups and the frame passes over their components.
 #include "platform/core/Scene.h"
 
 #include "platform/core/Component.h"

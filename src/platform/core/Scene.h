@@ -1,3 +1,4 @@
+// The scene: the entities of one runtime, their lookups and the frame passes over their components.
 #pragma once
 
 #include "platform/core/EntityBatch.h"

@@ -1,3 +1,4 @@
+// The frame's input state: touches, mouse, keys, filled by the input sources.
 #include "platform/input/Input.h"
 
 #include "platform/core/Time.h"

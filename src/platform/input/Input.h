@@ -1,3 +1,4 @@
+// The frame's input state: touches, mouse, keys, filled by the input sources.
 #pragma once
 
 #include "platform/core/Service.h"

@@ -1,3 +1,4 @@
+// Replays a JSON array of timed input events (see --help of the binary for the event forms).
 #include "platform/input/InputScript.h"
 
 #include "platform/core/Runtime.h"

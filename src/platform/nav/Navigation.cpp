@@ -1,3 +1,4 @@
+// The navigation of one runtime.
 #include "platform/nav/Navigation.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// The navigation of one runtime.
 #pragma once
 
 #include "platform/core/Service.h"

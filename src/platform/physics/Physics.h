@@ -1,3 +1,4 @@
+// The runtime's physics world: colliders, bodies, triggers and ray casts.
 #pragma once
 
 #include "platform/core/Ray.h"

@@ -1,3 +1,4 @@
+// Registers the colliders and the rigid body.
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PrimitiveColliders.h"

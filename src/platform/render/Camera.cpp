@@ -1,3 +1,4 @@
+// A perspective camera looking along its entity's forward (+z) axis.
 #include "platform/render/Camera.h"
 
 #include "platform/core/Entity.h"

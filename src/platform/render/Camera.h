@@ -1,3 +1,4 @@
+// A perspective camera looking along its entity's forward (+z) axis.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// How a surface looks.
 #include "platform/render/Material.h"
 
 #include "platform/core/EntityBatch.h"

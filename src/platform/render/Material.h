@@ -1,3 +1,4 @@
+// How a surface looks.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// Draws a mesh with a material at its entity's transform.
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/scene/TypeRegistry.h"

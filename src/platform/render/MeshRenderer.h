@@ -1,3 +1,4 @@
+// Draws a mesh with a material at its entity's transform.
 #pragma once
 
 #include "platform/core/Component.h"

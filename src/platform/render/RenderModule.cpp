@@ -1,3 +1,4 @@
+// Registers the render components and adds the render services to a runtime.
 #include "platform/render/RenderModule.h"
 
 #include "platform/core/Runtime.h"

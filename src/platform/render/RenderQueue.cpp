@@ -1,3 +1,4 @@
+// What a frame draws, gathered from the scene: one entry per drawn mesh instance.
 #include "platform/render/RenderQueue.h"
 
 #include "platform/core/Entity.h"

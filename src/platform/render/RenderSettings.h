@@ -1,3 +1,4 @@
+// What the player may tune about drawing.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// The GL renderer: draws the 3D scene, the overlay and the world sprites each frame.
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Runtime.h"

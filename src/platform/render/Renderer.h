@@ -1,3 +1,4 @@
+// The GL renderer: draws the 3D scene, the overlay and the world sprites each frame.
 #pragma once
 
 #include "platform/core/Service.h"

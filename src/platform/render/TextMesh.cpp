@@ -1,3 +1,4 @@
+// Text standing in the 3D scene.
 #include "platform/render/TextMesh.h"
 
 #include "platform/core/Runtime.h"

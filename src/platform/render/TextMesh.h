@@ -1,3 +1,4 @@
+// Text standing in the 3D scene.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// Turns one entity description of a scene or template file into entities.
 #include "platform/scene/EntityBuilder.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Turns one entity description of a scene or template file into entities.
 #pragma once
 
 #include "platform/scene/Json.h"

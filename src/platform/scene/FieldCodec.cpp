@@ -1,3 +1,4 @@
+// How one field type reads from a scene file and writes into a dump.
 #include "platform/scene/FieldCodec.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// How one field type reads from a scene file and writes into a dump.
 #pragma once
 
 #include "platform/core/Color.h"

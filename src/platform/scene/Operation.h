@@ -1,3 +1,4 @@
+// The optional argument of a button press or a scripted call.
 #pragma once
 
 #include <string>

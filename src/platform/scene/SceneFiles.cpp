@@ -1,3 +1,4 @@
+// Scenes as JSON files under assets/scenes/.
 #include "platform/scene/SceneFiles.h"
 
 #include "platform/core/Runtime.h"

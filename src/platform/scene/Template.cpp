@@ -1,3 +1,4 @@
+// A template file: one entity description with its children, checked when first loaded.
 #include "platform/scene/Template.h"
 
 #include "platform/core/EntityBatch.h"

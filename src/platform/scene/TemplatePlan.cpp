@@ -1,3 +1,4 @@
+// A template read once and turned into a plan that makes its entities quickly.
 #include "platform/scene/TemplatePlan.h"
 
 #include "platform/core/EntityBatch.h"

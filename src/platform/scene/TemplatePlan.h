@@ -1,3 +1,4 @@
+// A template read once and turned into a plan that makes its entities quickly.
 #pragma once
 
 #include "platform/scene/Json.h"

@@ -1,3 +1,4 @@
+// Reflection: every component's and shared value's table of fields and operations.
 #include "platform/scene/TypeRegistry.h"
 
 #include "platform/core/Entity.h"

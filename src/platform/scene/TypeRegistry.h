@@ -1,3 +1,4 @@
+// Reflection: every component's and shared value's table of fields and operations.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// The settings store kept in one SQLite file, every set committed on its own.
 #include "platform/store/SqliteStore.h"
 
 #include "platform/store/StoreFile.h"

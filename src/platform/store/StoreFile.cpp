@@ -1,3 +1,4 @@
+// Opens the settings database at path, ready with the settings table and full syncing.
 #include "platform/store/StoreFile.h"
 
 #include <sqlite3.h>

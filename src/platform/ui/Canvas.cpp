@@ -1,3 +1,4 @@
+// The root of a widget tree, covering the whole window.
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>

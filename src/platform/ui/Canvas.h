@@ -1,3 +1,4 @@
+// The root of a widget tree, covering the whole window.
 #pragma once
 
 #include "platform/core/Component.h"

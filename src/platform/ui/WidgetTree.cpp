@@ -1,3 +1,4 @@
+// The laid-out entities of a canvas, in drawing order.
 #include "platform/ui/WidgetTree.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Tests of the object slabs.
 #include "platform/core/ObjectSlabs.h"
 
 #include <gtest/gtest.h>

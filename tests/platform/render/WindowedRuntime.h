@@ -1,3 +1,4 @@
+// A runtime with a real window over the render fixtures, or none when no display opens.
 #pragma once
 
 #include "app/Boot.h"

@@ -1,3 +1,4 @@
+// GPU copies of the meshes in use.
 #include "platform/render/gl/GlMeshCache.h"
 
 #include <epoxy/gl.h>

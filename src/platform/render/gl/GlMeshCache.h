@@ -1,3 +1,4 @@
+// GPU copies of the meshes in use.
 #pragma once
 
 #include "platform/core/MeshData.h"

@@ -1,3 +1,4 @@
+// One GPU buffer holding every instance of a frame.
 #include "platform/render/gl/InstanceBuffer.h"
 
 #include "platform/render/gl/GlMeshCache.h"

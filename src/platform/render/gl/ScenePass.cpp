@@ -1,3 +1,4 @@
+// Draws the lit, shadowed meshes of a frame.
 #include "platform/render/gl/ScenePass.h"
 
 #include "platform/render/gl/GlMeshCache.h"

@@ -1,3 +1,4 @@
+// Draws the lit, shadowed meshes of a frame.
 #pragma once
 
 #include "platform/render/RenderQueue.h"

@@ -1,3 +1,4 @@
+// The shaders of lit, shadowed meshes drawn instanced.
 #include "platform/render/gl/SceneShaders.h"
 
 namespace tf::shaders {

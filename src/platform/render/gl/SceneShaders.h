@@ -1,3 +1,4 @@
+// The shaders of lit, shadowed meshes drawn instanced.
 #pragma once
 
 namespace tf::shaders {

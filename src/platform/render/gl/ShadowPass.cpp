@@ -1,3 +1,4 @@
+// Draws what casts shadows into one depth map per cascade, seen from the directional light.
 #include "platform/render/gl/ShadowPass.h"
 
 #include "platform/render/gl/GlMeshCache.h"

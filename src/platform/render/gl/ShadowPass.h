@@ -1,3 +1,4 @@
+// Draws what casts shadows into one depth map per cascade, seen from the directional light.
 #pragma once
 
 #include "platform/render/RenderQueue.h"

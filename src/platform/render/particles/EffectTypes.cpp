@@ -1,3 +1,4 @@
+// Registers the effect components: ParticleSystem and SpriteSheetAnimator.
 #include "platform/render/particles/EffectTypes.h"
 
 #include "platform/render/particles/ParticleSystem.h"

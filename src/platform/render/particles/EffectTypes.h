@@ -1,3 +1,4 @@
+// Registers the effect components: ParticleSystem and SpriteSheetAnimator.
 #pragma once
 
 namespace tf {
