@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace tf {
 
@@ -62,6 +63,10 @@ bool withinRadius(const glm::vec3& a, const glm::vec3& b, float radius) {
 bool hasGroundYaw(const glm::vec3& facing) {
     const float length = glm::length(facing);
     return length >= 1e-6f && std::abs(facing.y / length) <= 0.99999f;
+}
+
+int clampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void hide(const EntityHandle& handle) {
@@ -292,11 +297,11 @@ void troopMover::resolvePostAttack(Entity& _dest, int _attPower, int _defenceMut
         _attPower /= 2;
         createRetreatTextMesh(_dest, _attPower);
     }
-    // Each defender stops `defence` attackers. Extreme garrisons and fortifications hold at the
-    // ends of the range rather than wrap around.
-    const int defence = saturatingMul(_defenceMutliplyer, fortification);
-    const int rest = saturatingSub(saturatingMul(defence, garrison), _attPower);
-    base->baseCurrentPopulation = rest;
+    // Each defender stops `defence` attackers. Worked out in 64 bits, where any garrison and
+    // fortification fit, so that extreme ones still fight by the same rule.
+    const std::int64_t defence = saturatingMul<std::int64_t>(_defenceMutliplyer, fortification);
+    const std::int64_t rest = saturatingSub<std::int64_t>(saturatingMul<std::int64_t>(defence, garrison), _attPower);
+    base->baseCurrentPopulation = clampToInt(rest);
 
     const Entity* lastTapped = runtime().shared<globalTouchManager>().objectTapped.get();
     const bool tapped = lastTapped && lastTapped->name() == _dest.name();
@@ -318,7 +323,7 @@ void troopMover::resolvePostAttack(Entity& _dest, int _attPower, int _defenceMut
         const int number = drawNameNumber(runtime().random(), kCapturedBaseNumberMax);
         _dest.setName(baseEntityName(_newName, _newType, number));
         // The attackers left over take the base.
-        base->baseCurrentPopulation = saturatingSub(0, rest);
+        base->baseCurrentPopulation = clampToInt(saturatingSub<std::int64_t>(0, rest));
         updateBaseMaterial(_dest, fortification);
         instantiate(runtime(), baseCaptureFx, _dest.transform().position(), _dest.transform().rotation());
         return;
@@ -327,7 +332,7 @@ void troopMover::resolvePostAttack(Entity& _dest, int _attPower, int _defenceMut
     if (tapped) clearPlayerSelection();
     // A defender only part used up is lost as well. Fortification 0 would leave no defence to
     // divide by; the garrison then keeps what is left, which is nothing.
-    base->baseCurrentPopulation = defence != 0 ? saturatingDiv(rest, defence) : rest;
+    base->baseCurrentPopulation = clampToInt(defence != 0 ? saturatingDiv(rest, defence) : rest);
     const int fallen = saturatingSub(garrison, base->baseCurrentPopulation);
     if (troopAlliance == troopSide::player) {
         showUnitsInsideBaseForGlance(_dest);
