@@ -160,7 +160,7 @@ bool soundDeviceReachable() {
     if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr) return true;
     namespace fs = std::filesystem;
     std::error_code ec;
-    std::vector<fs::path> places = {"/etc/asound.conf", "/var/run/pulse/native"};
+    std::vector<fs::path> places = {"/etc/asound.conf", "/var/run/pulse/native", "/dev/dsp"};
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
         places.emplace_back(fs::path(runtime) / "pulse/native");
         places.emplace_back(fs::path(runtime) / "pipewire-0");
