@@ -8,7 +8,7 @@ packages=(
   libbullet-dev librecast-dev libenet-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libcli11-dev
   libjemalloc-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-  python3 xvfb xauth espeak-ng sox
+  python3 xvfb xauth espeak-ng sox clang libclang-rt-14-dev
 )
 
 missing=()

@@ -31,6 +31,7 @@ public:
     static std::size_t count(const Json& desc);
 
 private:
+    static std::size_t count(const Json& desc, int depth);
     // Each step below writes into its plan, when it has one.
     Entity& build(const Json& desc, Entity* parent, PlannedEntity* plan);
     Entity& instantiateTemplate(const Json& path, Entity* parent, PlannedEntity* plan);
@@ -41,6 +42,7 @@ private:
 
     ReadContext& ctx_;
     std::vector<EntityHandle*>* handles_ = nullptr;
+    int depth_ = 0; // levels of children above the entity being built
 };
 
 } // namespace tf

@@ -22,7 +22,9 @@ std::shared_ptr<const TemplatePlan> TemplatePlan::make(Runtime& runtime, const s
 
     const auto& entities = scratch.entities();
     for (std::size_t i = nestedLinks; i < scratch.links().size(); ++i) {
-        const auto& [field, target] = scratch.links()[i];
+        const auto& link = scratch.links()[i];
+        const auto* field = link.first;
+        const auto* target = link.second;
         // The last write of a field is the one whose handles the reference points into.
         const auto handle = std::find(handles.rbegin(), handles.rend(), field);
         if (handle == handles.rend())
