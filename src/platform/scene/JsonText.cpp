@@ -1,3 +1,4 @@
+// Reading JSON text so that every fault, of any kind, is one LoadError naming the file and place.
 #include "platform/scene/JsonText.h"
 
 #include "platform/core/SceneManager.h"
