@@ -8,6 +8,8 @@ namespace tf {
 TapHit::TapHit(const RaycastHit& hit)
     : entity(hit.entity), point(hit.point), normal(hit.normal), distance(hit.distance) {}
 
+TapHit tapHitOf(const std::optional<RaycastHit>& hit) { return hit ? TapHit(*hit) : TapHit{}; }
+
 namespace {
 template <class T>
 void readMember(const Json& json, const char* key, T& out, ReadContext& ctx) {

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace tf {
 
 struct RaycastHit;
@@ -22,6 +24,9 @@ struct TapHit {
     TapHit() = default;
     explicit TapHit(const RaycastHit& hit);
 };
+
+// What a component keeps of a cast: the hit, or an empty one when the ray met nothing.
+TapHit tapHitOf(const std::optional<RaycastHit>& hit);
 
 } // namespace tf
 

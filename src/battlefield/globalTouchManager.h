@@ -7,7 +7,6 @@
 #include "platform/core/Ray.h"
 #include "platform/scene/TypeRegistry.h"
 
-#include <optional>
 #include <vector>
 
 namespace tf {
@@ -52,7 +51,6 @@ public:
 private:
     Routine clearSelectionAtStart();
     Routine handleTap();
-    std::optional<glm::vec2> tapPoint() const;
     void markWithRing(Entity& base);
     void select(bool whole);
 };

@@ -20,6 +20,4 @@ void TitleMenu::openGame(const std::string& scene) { runtime().scenes().loadScen
 
 void TitleMenu::quit() { runtime().scenes().requestExit(); }
 
-void registerFrontendTypes() { TypeRegistry::instance().addComponent<TitleMenu>("TitleMenu"); }
-
 } // namespace tf

@@ -19,6 +19,4 @@ public:
     void quit();
 };
 
-void registerFrontendTypes();
-
 } // namespace tf

@@ -5,7 +5,6 @@
 #include "frontend/ResultsFigures.h"
 #include "battlefield/ConquestState.h"
 #include "battlefield/StoreKeys.h"
-#include "battlefield/TapCast.h"
 #include "frontend/nowLoading.h"
 #include "frontend/rankManager.h"
 #include "platform/ads/Advertising.h"
@@ -16,6 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TapRay.h"
 #include "platform/render/TextMesh.h"
 #include "platform/store/SettingsStore.h"
 
@@ -317,10 +317,10 @@ Routine winPlane::animateGoldBadge(glm::vec3 /*_pos*/, float /*_rot*/, glm::vec3
 }
 
 Routine winPlane::tapManager() {
-    const std::optional<TapCast> tap = castTap(runtime());
+    const std::optional<TapRay> tap = castTap(runtime(), TapEdge::Release);
     if (!tap) co_return;
     ray = tap->ray;
-    hitInfo = tap->hit.value_or(TapHit{});
+    hitInfo = tapHitOf(tap->hit);
     Entity* button = hitInfo.entity.get();
     if (!button) co_return;
     const std::string name = button->name();

@@ -1,11 +1,11 @@
-// The animation module's registration and its service.
+// The animation module's service.
 #pragma once
 
 namespace tf {
 
 class Runtime;
 
-void registerAnimTypes();
+// Adds the animation step to a runtime.
 void addAnimation(Runtime& runtime);
 
 } // namespace tf

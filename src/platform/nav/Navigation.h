@@ -64,7 +64,4 @@ private:
     std::vector<NavMeshAgent*> agents_;
 };
 
-// Registers NavMeshAgent and NavigationSettings.
-void registerNavigationTypes();
-
 } // namespace tf

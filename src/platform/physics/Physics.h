@@ -67,7 +67,4 @@ private:
 // The physics service of a runtime; throws when the runtime was booted without one.
 Physics& physicsOf(Runtime& runtime);
 
-// Registers the collider and rigid body components.
-void registerPhysicsTypes();
-
 } // namespace tf

@@ -74,8 +74,6 @@ std::optional<glm::vec3> Camera::worldToScreenPoint(const glm::vec3& world) cons
     return glm::vec3((ndc.x + 1.0f) * 0.5f * size.x, (ndc.y + 1.0f) * 0.5f * size.y, depth);
 }
 
-void registerCameraTypes() { TypeRegistry::instance().addComponent<Camera>("Camera"); }
-
 void addCameraSupport(Runtime& runtime) {
     runtime.service<Input>().screenPointOf = [&runtime](const Entity& entity) -> std::optional<glm::vec2> {
         const Camera* camera = Camera::main(runtime);

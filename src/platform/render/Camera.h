@@ -41,8 +41,7 @@ public:
     std::optional<glm::vec3> worldToScreenPoint(const glm::vec3& world) const;
 };
 
-// Registers the camera type and lets input scripts tap entities through the main camera.
-void registerCameraTypes();
+// Lets input scripts tap entities through the main camera.
 void addCameraSupport(Runtime& runtime);
 
 } // namespace tf

@@ -71,6 +71,5 @@ void LiveTextMeshes::moveEntry(std::size_t from, std::size_t to) {
     entries[to].text->liveIndex_ = to;
 }
 
-void registerTextMeshType() { TypeRegistry::instance().addComponent<TextMesh>("TextMesh"); }
 
 } // namespace tf

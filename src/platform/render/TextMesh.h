@@ -96,8 +96,6 @@ private:
     void moveEntry(std::size_t from, std::size_t to);
 };
 
-void registerTextMeshType();
-
 } // namespace tf
 
 template <>

@@ -1,5 +1,5 @@
-// The decorative and camera helpers of the conquest boards.
-#include "opponents/AmbientTypes.h"
+// Registration of the opponents' components and shared values.
+#include "opponents/OpponentsTypes.h"
 
 #include "opponents/AnimatedTextureUV.h"
 #include "opponents/CameraBehaviors.h"
@@ -15,14 +15,28 @@
 #include "opponents/SimpleRotation.h"
 #include "opponents/Timestop.h"
 #include "opponents/camrotate.h"
+#include "opponents/endlessManager.h"
+#include "opponents/enemyMastermind.h"
 #include "opponents/followTarget.h"
+#include "opponents/gameManager.h"
+#include "opponents/outlanderMastermind.h"
 #include "opponents/resetMaterialColor.h"
+#include "opponents/sirenPlaneManager.h"
+#include "opponents/waveCircleManager.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace tf {
 
-void registerAmbientTypes() {
+void registerOpponentsTypes() {
     TypeRegistry& registry = TypeRegistry::instance();
+    // Commanders, waves and the referee.
+    registry.addComponent<gameManager>("gameManager");
+    registry.addComponent<enemyMastermind>("enemyMastermind");
+    registry.addComponent<outlanderMastermind>("outlanderMastermind");
+    registry.addComponent<waveCircleManager>("waveCircleManager");
+    registry.addComponent<sirenPlaneManager>("sirenPlaneManager");
+    registry.addComponent<endlessManager>("endlessManager");
+    // Decorative and camera helpers of the boards.
     registry.addComponent<FXCreator>("FXCreator");
     registry.addComponent<CloudMover>("CloudMover");
     registry.addComponent<ScanLineMover>("ScanLineMover");
@@ -41,6 +55,9 @@ void registerAmbientTypes() {
     registry.addComponent<CameraBehaviors>("CameraBehaviors");
     registry.addComponent<ScrollingUVs>("ScrollingUVs");
     registry.addComponent<FourWayController>("FourWayController");
+
+    registry.addShared<enemyMastermind>("enemyMastermind");
+    registry.addShared<endlessManager>("endlessManager");
 }
 
 } // namespace tf
