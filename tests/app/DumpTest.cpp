@@ -57,6 +57,22 @@ TEST(StateDump, HoldsClocksEntitiesSharedValuesStoreAndLog) {
     EXPECT_EQ(dump["log"].back(), "troops created");
 }
 
+TEST(StateDump, OptionalFieldsShowOnlyOnceTheyLeaveTheirDefault) {
+    TestRuntime t;
+    t.loadInline(Json::parse(R"({"entities": [
+        {"name": "plain", "components": [{"type": "Camera"}]},
+        {"name": "minimap", "components": [{"type": "Camera", "depth": 2, "hiddenTags": ["Unit"], "viewportRect": [0, 0, 1, 1]}]}]})"));
+    const Json dump = stateDump(t.rt());
+    std::vector<std::string> plain, minimap;
+    for (const auto& [key, value] : dump["entities"][0]["components"][0]["fields"].items()) plain.push_back(key);
+    for (const auto& [key, value] : dump["entities"][1]["components"][0]["fields"].items()) minimap.push_back(key);
+    std::vector<std::string> fields{"fieldOfView", "nearClipPlane", "farClipPlane", "backgroundColor", "narrowestAspect"};
+    EXPECT_EQ(plain, fields);
+    fields.insert(fields.end(), {"depth", "hiddenTags"});
+    EXPECT_EQ(minimap, fields) << "a viewport given as its default stays out";
+    EXPECT_EQ(dump["entities"][1]["components"][0]["fields"]["hiddenTags"], Json::parse(R"(["Unit"])"));
+}
+
 TEST(InputScript, EventsArriveOnTheirFramesAndCallsReachOperations) {
     TestRuntime t;
     t.loadInline(Json::parse(R"({"entities": [{"name": "m", "components": [{"type": "Everything"}]}]})"));

@@ -49,6 +49,7 @@ std::vector<ShadowCascade> cascadesFor(const RenderQueue& queue, const Camera& c
     const Transform& t = camera.transform();
     view.cameraWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     view.fieldOfView = camera.verticalFieldOfView();
+    if (camera.orthographic) view.orthographicSize = camera.orthographicSize;
     view.aspect = camera.aspect();
     view.nearPlane = camera.nearClipPlane;
     view.lightDirection = queue.lights.front().direction;
@@ -59,6 +60,13 @@ std::vector<ShadowCascade> cascadesFor(const RenderQueue& queue, const Camera& c
     view.projection = settings.shadowProjection();
     view.mapSize = ShadowPass::kMapSize;
     return fitShadowCascades(view);
+}
+
+// Whether the first camera to draw paints every pixel of the window, so nothing is left over
+// from the last frame.
+bool firstViewFillsWindow(const std::vector<Camera*>& cameras, glm::ivec2 size) {
+    return !cameras.empty() && cameras.front()->clearFlags == CameraClear::solidColor &&
+           cameras.front()->pixelRect() == glm::vec4(0.0f, 0.0f, glm::vec2(size));
 }
 
 Image readBackFrame(glm::ivec2 size) {
@@ -110,18 +118,26 @@ void Renderer::draw() {
         surface_->setSwapInterval(appliedVSync_);
     }
 
-    const Camera* camera = Camera::main(runtime_);
-    if (!camera) {
-        gpu_->target.begin(size, 0);
+    const std::vector<Camera*> cameras = Camera::drawOrder(runtime_);
+    gpu_->target.begin(size, settings.antiAliasing());
+    if (!firstViewFillsWindow(cameras, size)) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
     }
+    const WorldSprites* sprites = runtime_.findService<WorldSprites>();
+    const std::vector<WorldBatch>& worldBatches = sprites ? sprites->batches() : gpu_->noSprites;
+    for (const Camera* camera : cameras) drawView(*camera, settings, worldBatches);
+    gpu_->target.resolve();
+}
+
+void Renderer::drawView(const Camera& camera, const RenderSettings& settings, const std::vector<WorldBatch>& sprites) {
+    const glm::ivec4 rect(camera.pixelRect());
+    if (rect.z <= 0 || rect.w <= 0) return;
     RenderQueue& queue = gpu_->queue;
-    gpu_->builder.build(runtime_, *camera, queue);
+    gpu_->builder.build(runtime_, camera, queue);
     gpu_->instances.upload(queue.instances);
 
-    gpu_->cascades = cascadesFor(queue, *camera, settings);
+    gpu_->cascades = cascadesFor(queue, camera, settings);
     if (!gpu_->cascades.empty()) {
         gpu_->castersInView.clear();
         gpu_->castersPerCascade.resize(gpu_->cascades.size());
@@ -130,22 +146,29 @@ void Renderer::draw() {
             selectCasters(queue, gpu_->cascades[c], gpu_->castersInView, gpu_->castersPerCascade[c]);
         }
         gpu_->shadowInstances.upload(gpu_->castersInView);
-        stats_.shadowDrawCalls =
+        const int shadowDrawCalls =
             gpu_->shadowPass.render(gpu_->cascades, gpu_->castersPerCascade, gpu_->meshes, gpu_->shadowInstances);
+        stats_.shadowDrawCalls += shadowDrawCalls;
+        stats_.drawCalls += shadowDrawCalls;
     }
 
-    gpu_->target.begin(size, settings.antiAliasing());
-    const Color& sky = camera->backgroundColor;
-    glClearColor(sky.r, sky.g, sky.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ScenePass::Shadows shadows{&gpu_->cascades, gpu_->shadowPass.depthMaps(), std::min(settings.shadowDistance(), camera->farClipPlane),
+    // The shadow maps took the framebuffer; the view draws into its own rectangle only.
+    gpu_->target.begin(runtime_.screenSize(), settings.antiAliasing());
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+    if (camera.clearFlags == CameraClear::solidColor) {
+        const Color& sky = camera.backgroundColor;
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    ScenePass::Shadows shadows{&gpu_->cascades, gpu_->shadowPass.depthMaps(), std::min(settings.shadowDistance(), camera.farClipPlane),
                                ShadowPass::kMapSize};
-    const WorldSprites* sprites = runtime_.findService<WorldSprites>();
-    const int sceneDrawCalls = gpu_->scenePass.render(queue, sprites ? sprites->batches() : gpu_->noSprites, shadows,
-                                                      gpu_->meshes, gpu_->textures, gpu_->instances);
-    gpu_->target.resolve();
-
-    stats_.drawCalls = stats_.shadowDrawCalls + sceneDrawCalls;
+    stats_.drawCalls += gpu_->scenePass.render(queue, sprites, camera.hiddenTags, shadows, gpu_->meshes, gpu_->textures,
+                                               gpu_->instances);
+    glDisable(GL_SCISSOR_TEST);
     for (const Batch& b : queue.opaque) stats_.instances += static_cast<int>(b.instanceCount);
     for (const Batch& b : queue.transparent) stats_.instances += static_cast<int>(b.instanceCount);
 }

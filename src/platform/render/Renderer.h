@@ -6,19 +6,23 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tf {
 
+class Camera;
+class RenderSettings;
 class Runtime;
+struct WorldBatch;
 
 // What the last frame cost the GPU side.
 struct RenderStats {
     int drawCalls = 0;       // every draw of the frame: shadows, scene, lines, overlay
     int shadowDrawCalls = 0; // of those, the shadow maps'
-    int instances = 0;       // meshes drawn in the main view
+    int instances = 0;       // meshes drawn, over every camera's view
 };
 
-// Draws the 3D scene through the main camera in the draw step, then the overlay, and shows
+// Draws the 3D scene through every active camera in the draw step, then the overlay, and shows
 // the frame in the present step. Only runs with a window have one.
 class Renderer : public Service {
 public:
@@ -37,6 +41,7 @@ public:
 
 private:
     struct Gpu;
+    void drawView(const Camera& camera, const RenderSettings& settings, const std::vector<WorldBatch>& sprites);
 
     Runtime& runtime_;
     std::shared_ptr<GlSurface> surface_; // first in, last out: the context outlives gpu_

@@ -21,7 +21,10 @@ const OperationInfo* TypeInfo::operation(std::string_view operationName) const {
 
 Json TypeInfo::writeFields(const void* owner) const {
     Json out = Json::object();
-    for (const FieldInfo& f : fields) out[f.name] = f.write(owner);
+    for (const FieldInfo& f : fields) {
+        Json value = f.write(owner);
+        if (!f.omittedAt || value != *f.omittedAt) out[f.name] = std::move(value);
+    }
     return out;
 }
 

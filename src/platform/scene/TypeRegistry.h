@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -29,6 +30,8 @@ struct FieldInfo {
     // Copies the owner's current value for writing it elsewhere, noting where the entity handles
     // in the owner's value sit. Empty when read is.
     std::function<FieldWrite(void* owner, std::vector<EntityHandle*>& handles)> capture;
+    // Set for a field the dump leaves out while it holds this value (its default).
+    std::optional<Json> omittedAt;
 };
 
 struct OperationInfo {
@@ -82,7 +85,19 @@ public:
                      field = value;
                      FieldHandles<T>::collect(field, found);
                  };
-             }});
+             },
+             {}});
+        return *this;
+    }
+
+    // A field the state dump shows only once it differs from its default, so scenes that leave
+    // it alone dump just as they did before the field existed.
+    template <class T, class Base>
+        requires std::is_base_of_v<Base, Owner> && std::is_default_constructible_v<Owner>
+    Reflector& optionalField(std::string name, T Base::*member) {
+        field(std::move(name), member);
+        const Owner fresh;
+        info_.fields.back().omittedAt = FieldCodec<T>::write(fresh.*member);
         return *this;
     }
 
@@ -95,6 +110,7 @@ public:
                                 [getter](const void* o) {
                                     return FieldCodec<Value>::write((static_cast<const Owner*>(o)->*getter)());
                                 },
+                                {},
                                 {}});
         return *this;
     }

@@ -3,6 +3,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/ScreenRect.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,47 @@ TEST(WindowRender, ThousandsOfLikeEntitiesCostNoMoreDrawCallsThanAFew) {
     EXPECT_GT(many.shadowDrawCalls, 0);
     // Ground and cubes, in the shadow maps and in the view.
     EXPECT_LE(many.drawCalls, 2 * (1 + runtime->service<RenderSettings>().shadowCascades()));
+}
+
+TEST(WindowRender, AViewportCameraDrawsOnlyIntoItsRectangle) {
+    auto runtime = openWindowedRuntime(320, 240);
+    TF_NEED_WINDOW(runtime);
+    runtime->scenes().loadNow(kScene, true);
+    const Image alone = renderFrame(*runtime);
+
+    // Straight down onto the cube, into the bottom-right quarter; it must not take the taps.
+    Entity& above = runtime->scene().createEntity("minimap");
+    above.transform().setPosition({0.0f, 10.0f, 0.0f});
+    above.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& minimap = above.addComponent<Camera>();
+    minimap.viewportRect = {0.75f, 0.0f, 0.25f, 0.25f};
+    minimap.orthographic = true;
+    minimap.orthographicSize = 1.5f;
+    minimap.depth = 1.0f;
+    minimap.canBeMain = false;
+    minimap.backgroundColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    EXPECT_EQ(&Camera::main(*runtime)->entity(), runtime->scene().findWithTag("MainCamera"));
+
+    const Image both = renderFrame(*runtime);
+    const ScreenRect area{{240, 0}, {320, 60}};
+    int differing = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
+            if (!area.contains(p)) differing += pixelAt(both, p) != pixelAt(alone, p) ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0) << "pixels outside the viewport changed";
+    const glm::ivec4 cubeTop = pixelAt(both, {280, 30});
+    EXPECT_GT(cubeTop.r, 150) << "the cube's top in the middle of the minimap";
+    EXPECT_LT(cubeTop.g, 40);
+    const glm::ivec4 ground = pixelAt(both, {243, 3});
+    EXPECT_NEAR(ground.r, ground.g, 3) << "grey ground in its corner";
+
+    runtime->scene().find("cube")->setTag("Crate");
+    minimap.hiddenTags = {"Crate"};
+    const Image hidden = renderFrame(*runtime);
+    EXPECT_NEAR(pixelAt(hidden, {280, 30}).r, pixelAt(hidden, {280, 30}).g, 3) << "the minimap hides the crate";
+    EXPECT_EQ(pixelAt(hidden, {160, 120}), pixelAt(both, {160, 120})) << "the main view still shows it";
 }
 
 // Paints a rectangle of an image into the overlay on every interface pass.

@@ -196,8 +196,9 @@ int ScenePass::drawLines(const RenderQueue& queue) {
     return 1;
 }
 
-int ScenePass::render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites, const Shadows& shadows,
-                      GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances) {
+int ScenePass::render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites,
+                      const std::vector<std::string>& hiddenTags, const Shadows& shadows, GlMeshCache& meshes,
+                      GlTextureCache& textures, const InstanceBuffer& instances) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Triangles wind outward by cross product; the view mirrors z, so on screen they turn clockwise.
@@ -230,7 +231,7 @@ int ScenePass::render(const RenderQueue& queue, const std::vector<WorldBatch>& s
 
     // Text and particles go last, so a see-through base never fades its own number.
     glDisable(GL_CULL_FACE);
-    drawCalls += sprites_->render(sprites, queue.projection * queue.view, textures);
+    drawCalls += sprites_->render(sprites, hiddenTags, queue.projection * queue.view, textures);
     glEnable(GL_CULL_FACE);
 
     glDepthMask(GL_TRUE);

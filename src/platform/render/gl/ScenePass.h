@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tf {
@@ -32,9 +33,10 @@ public:
         int mapSize = 1;
     };
 
-    // Returns the number of draw calls it made.
-    int render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites, const Shadows& shadows,
-               GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances);
+    // World sprites with one of the hidden tags are left out. Returns the number of draw calls
+    // it made.
+    int render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites, const std::vector<std::string>& hiddenTags,
+               const Shadows& shadows, GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances);
 
 private:
     struct Locations;
