@@ -10,7 +10,9 @@ void Canvas::reflect(Reflector<Canvas>& r) {
         .field("scaleFactor", &Canvas::scaleFactor)
         .field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortOrder", &Canvas::sortOrder);
+        .field("sortOrder", &Canvas::sortOrder)
+        .optionalField("renderMode", &Canvas::renderMode)
+        .optionalField("faceCamera", &Canvas::faceCamera);
 }
 
 float Canvas::pixelScale(glm::vec2 screenSize) const {
