@@ -94,7 +94,8 @@ Image readBackFrame(glm::ivec2 size) {
 
 } // namespace
 
-Renderer::Renderer(Runtime& runtime, std::shared_ptr<GlSurface> surface) : runtime_(runtime), surface_(std::move(surface)) {
+Renderer::Renderer(Runtime& runtime, std::shared_ptr<GlSurface> surface)
+    : runtime_(runtime), surface_(std::move(surface)), notes_(runtime.log()) {
     surface_->makeCurrent();
     gpu_ = std::make_unique<Gpu>();
 }
@@ -112,14 +113,11 @@ void Renderer::draw() {
     const RenderSettings fallback;
     const RenderSettings* found = runtime_.findService<RenderSettings>();
     const RenderSettings& settings = found ? *found : fallback;
-    gpu_->textures.applySettings(settings);
-    if (settings.vSyncCount() != appliedVSync_) {
-        appliedVSync_ = settings.vSyncCount();
-        surface_->setSwapInterval(appliedVSync_);
-    }
+    applySettings(settings);
 
     const std::vector<Camera*> cameras = Camera::drawOrder(runtime_);
     gpu_->target.begin(size, settings.antiAliasing());
+    noteSettings(settings);
     if (!firstViewFillsWindow(cameras, size)) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -128,6 +126,48 @@ void Renderer::draw() {
     const std::vector<WorldBatch>& worldBatches = sprites ? sprites->batches() : gpu_->noSprites;
     for (const Camera* camera : cameras) drawView(*camera, settings, worldBatches);
     gpu_->target.resolve();
+}
+
+void Renderer::applySettings(const RenderSettings& settings) {
+    gpu_->textures.applySettings(settings);
+    if (settings.vSyncCount() != askedVSync_) {
+        askedVSync_ = settings.vSyncCount();
+        vSyncInForce_ = surface_->setSwapInterval(askedVSync_);
+    }
+}
+
+void Renderer::noteSettings(const RenderSettings& settings) {
+    const SettingsSeen seen{settings.qualityLevel(),
+                            settings.antiAliasing(),
+                            gpu_->target.samples(),
+                            settings.vSyncCount(),
+                            vSyncInForce_,
+                            settings.textureLimit(),
+                            settings.shadowCascades(),
+                            static_cast<int>(settings.anisotropicFiltering()),
+                            static_cast<int>(settings.shadowProjection())};
+    if (settingsSeen_ == seen) return;
+    settingsSeen_ = seen;
+    // Each setting's line, or "" while it is honoured.
+    const auto unless = [](bool honoured, const char* setting, int value, const std::string& instead) {
+        return honoured ? std::string() : std::string(setting) + ": " + std::to_string(value) + " asked, " + instead;
+    };
+    notes_.note("quality", unless(seen.quality >= 0 && seen.quality < RenderSettings::kQualityPresets, "quality level",
+                                  seen.quality, "no such preset; the other settings stay as they are"));
+    notes_.note("multisampling", unless(seen.samplesUsed == (seen.samples <= 1 ? 0 : seen.samples), "multisampling",
+                                        seen.samples, std::to_string(seen.samplesUsed) + " samples used"));
+    notes_.note("vertical sync", unless(seen.vSyncUsed == seen.vSync, "vertical sync", seen.vSync,
+                                        seen.vSyncUsed < 0 ? "the display takes none" : std::to_string(seen.vSyncUsed) + " used"));
+    notes_.note("texture limit", unless(seen.textureLimit >= 0, "texture limit", seen.textureLimit, "full size used"));
+    const int maps = cascadeCount(seen.cascades);
+    notes_.note("shadow cascades", unless(seen.cascades == maps || seen.cascades == 0, "shadow cascades", seen.cascades,
+                                          std::to_string(maps) + " used"));
+    const bool knownFiltering = seen.anisotropic >= 0 && seen.anisotropic <= 2;
+    notes_.note("anisotropic filtering",
+                unless(knownFiltering && (seen.anisotropic == 0 || gpu_->textures.anisotropicOffered()), "anisotropic filtering",
+                       seen.anisotropic, knownFiltering ? "this GPU filters without it" : "neither off, on nor forced on; off used"));
+    notes_.note("shadow projection", unless(seen.projection == 0 || seen.projection == 1, "shadow projection",
+                                            seen.projection, "close fit used"));
 }
 
 void Renderer::drawView(const Camera& camera, const RenderSettings& settings, const std::vector<WorldBatch>& sprites) {
@@ -182,9 +222,21 @@ void Renderer::present() {
         if (captureWanted_) capture_ = readBackFrame(size);
     }
     captureWanted_ = false;
+    noteGlErrors();
     surface_->swapBuffers();
     gpu_->meshes.sweep();
     gpu_->textures.sweep();
+}
+
+int Renderer::frameSamples() const { return gpu_->target.samples(); }
+
+// A GL error means a fault of ours: each new one is told once, with the frame it showed in.
+void Renderer::noteGlErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (error == lastGlError_) continue;
+        lastGlError_ = error;
+        runtime_.log().error("GL error " + std::to_string(error) + " in frame " + std::to_string(runtime_.time().frameCount()));
+    }
 }
 
 std::optional<Image> Renderer::takeCapture() {

@@ -3,6 +3,7 @@
 #include "platform/core/Service.h"
 #include "platform/window/GlSurface.h"
 #include "platform/render/Image.h"
+#include "platform/render/SettingNotes.h"
 
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ public:
     void present() override;
 
     const RenderStats& lastFrame() const { return stats_; }
+    // Samples per pixel of the frame's buffer: what multisampling got on this GPU.
+    int frameSamples() const;
 
     // The next present reads its finished frame back before showing it; take it after.
     void requestCapture() { captureWanted_ = true; }
@@ -41,13 +44,27 @@ public:
 
 private:
     struct Gpu;
+    // What the settings asked and what this GPU gave, as of the last look.
+    struct SettingsSeen {
+        int quality = 0, samples = 0, samplesUsed = 0, vSync = 0, vSyncUsed = 0, textureLimit = 0, cascades = 0;
+        int anisotropic = 0, projection = 0;
+        bool operator==(const SettingsSeen&) const = default;
+    };
+    void applySettings(const RenderSettings& settings);
+    // Tells the log about each setting that is kept but cannot be applied as given.
+    void noteSettings(const RenderSettings& settings);
     void drawView(const Camera& camera, const RenderSettings& settings, const std::vector<WorldBatch>& sprites);
+    void noteGlErrors();
 
     Runtime& runtime_;
     std::shared_ptr<GlSurface> surface_; // first in, last out: the context outlives gpu_
     std::unique_ptr<Gpu> gpu_;
     RenderStats stats_;
-    int appliedVSync_ = -1;
+    int askedVSync_ = -1;
+    int vSyncInForce_ = -1;
+    std::optional<SettingsSeen> settingsSeen_;
+    SettingNotes notes_;
+    unsigned lastGlError_ = 0;
     bool captureWanted_ = false;
     std::optional<Image> capture_;
 };

@@ -112,6 +112,58 @@ TEST(WindowRender, AViewportCameraDrawsOnlyIntoItsRectangle) {
     EXPECT_EQ(pixelAt(hidden, {160, 120}), pixelAt(both, {160, 120})) << "the main view still shows it";
 }
 
+std::size_t linesWith(Runtime& runtime, std::string_view text) {
+    std::size_t n = 0;
+    for (const Log::Line& line : runtime.log().lines()) n += line.text.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+TEST(WindowRender, MultisamplingChangesRecreateTheFrameBufferWithoutAGlError) {
+    auto runtime = openWindowedRuntime(200, 150);
+    TF_NEED_WINDOW(runtime);
+    runtime->scenes().loadNow(kScene, true);
+    RenderSettings& settings = runtime->service<RenderSettings>();
+    Renderer& renderer = runtime->service<Renderer>();
+    for (int samples : {0, 4, 2, 8, 0, 4}) {
+        SCOPED_TRACE(testing::Message() << samples << " samples");
+        settings.setAntiAliasing(samples);
+        const Image frame = renderFrame(*runtime);
+        EXPECT_EQ(pixelAt(frame, {0, 149}), glm::ivec4(0x40, 0x70, 0xA0, 255)) << "the frame still reaches the window";
+        EXPECT_LE(renderer.frameSamples(), samples);
+        // A GPU with fewer samples than asked takes the most it has, and the log says so.
+        if (renderer.frameSamples() != samples) {
+            EXPECT_TRUE(runtime->log().contains("multisampling: " + std::to_string(samples) + " asked"));
+        }
+        if (samples == 4) {
+            EXPECT_GT(renderer.frameSamples(), 0) << "even software GL offers 4";
+        }
+    }
+    EXPECT_EQ(linesWith(*runtime, "GL error"), 0u);
+}
+
+TEST(WindowRender, ASettingItCannotHonourIsKeptAndToldOnce) {
+    auto runtime = openWindowedRuntime(200, 150);
+    TF_NEED_WINDOW(runtime);
+    runtime->scenes().loadNow(kScene, true);
+    RenderSettings& settings = runtime->service<RenderSettings>();
+    settings.setShadowCascades(3);
+    settings.setTextureLimit(-2);
+    for (int i = 0; i < 3; ++i) renderFrame(*runtime);
+    EXPECT_EQ(settings.shadowCascades(), 3) << "kept as given";
+    EXPECT_EQ(linesWith(*runtime, "shadow cascades: 3 asked, 2 used"), 1u);
+    EXPECT_EQ(linesWith(*runtime, "texture limit: -2 asked, full size used"), 1u);
+
+    settings.setShadowCascades(4);
+    renderFrame(*runtime);
+    settings.setShadowCascades(3);
+    renderFrame(*runtime);
+    EXPECT_EQ(linesWith(*runtime, "shadow cascades: 3 asked"), 2u) << "told again after a value it could honour";
+    EXPECT_EQ(linesWith(*runtime, "shadow cascades: 4"), 0u);
+    settings.setQualityLevel(9);
+    renderFrame(*runtime);
+    EXPECT_EQ(linesWith(*runtime, "quality level: 9 asked, no such preset"), 1u);
+}
+
 // Paints a rectangle of an image into the overlay on every interface pass.
 class OverlayPainter : public Component {
 public:
