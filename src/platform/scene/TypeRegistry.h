@@ -58,9 +58,15 @@ struct TypeInfo {
 };
 
 std::string describeArg(const OperationArg& arg);
-// Fits an argument to an operation's parameter; returns an error message or "".
+// Fits an argument to an operation's parameter; returns an error message or "". Whole numbers
+// serve where a float is asked, and a number in a string where a number is.
 std::string convertOperationArg(const OperationArg& arg, int& out);
 std::string convertOperationArg(const OperationArg& arg, std::string& out);
+std::string convertOperationArg(const OperationArg& arg, float& out);
+std::string convertOperationArg(const OperationArg& arg, bool& out);
+std::string convertOperationArg(const OperationArg& arg, glm::vec3& out);
+// The entity must still exist.
+std::string convertOperationArg(const OperationArg& arg, Entity*& out);
 
 // Collects a type's table; each reflected type has `static void reflect(Reflector<T>&)`.
 template <class Owner>
