@@ -10,6 +10,7 @@
 #include "opponents/OpponentTypes.h"
 #include "platform/ads/NoAdvertising.h"
 #include "platform/audio/AudioSetup.h"
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Physics.h"
@@ -27,6 +28,8 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/text3d/WorldText.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowApplication.h"
 
 #include <mutex>
 
@@ -67,6 +70,10 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     addCameraSupport(*runtime);
     runtime->addService(std::make_unique<Overlay>());
     addRenderServices(*runtime);
+    if (runtime->findService<Window>())
+        runtime->addService<Application>(std::make_unique<WindowApplication>(runtime->log()));
+    else
+        runtime->addService(std::make_unique<Application>(runtime->log()));
     runtime->addService(std::make_unique<WorldSprites>());
     addAudio(*runtime);
     addUserInterface(*runtime);
