@@ -1,3 +1,4 @@
+// Link checks and the logged stand-in for opening links and holding the screen.
 #include "platform/core/Application.h"
 
 #include "platform/core/Log.h"

@@ -1,3 +1,4 @@
+// Listing the moves of watched transforms, each once until taken.
 #include "platform/core/MoveNotices.h"
 
 #include "platform/core/Entity.h"

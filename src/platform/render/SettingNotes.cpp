@@ -1,3 +1,4 @@
+// One log line per unhonoured render setting and value.
 #include "platform/render/SettingNotes.h"
 
 #include "platform/core/Log.h"

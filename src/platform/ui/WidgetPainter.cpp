@@ -1,3 +1,4 @@
+// Painting laid-out widget nodes, group fades and outlines included.
 #include "platform/ui/WidgetPainter.h"
 
 #include "platform/ui/WidgetTree.h"

@@ -1,3 +1,4 @@
+// Laying out, painting and placing the world-space canvases as world sprites.
 #include "platform/ui/WorldCanvases.h"
 
 #include "platform/core/Entity.h"
@@ -18,10 +19,9 @@ void WorldCanvases::endFrame() {
     if (sprites_) sprites_->addDeferred(*this);
 }
 
-glm::mat4 WorldCanvases::placement(const WidgetTree::CanvasSpan& span) const {
-    const Transform& t = span.canvas->transform();
-    const Camera* camera = span.canvas->faceCamera ? Camera::main(runtime_) : nullptr;
-    if (!camera) return t.localToWorld();
+glm::mat4 WorldCanvases::placement(const Canvas& canvas, const Camera* camera) {
+    const Transform& t = canvas.transform();
+    if (!canvas.faceCamera || !camera) return t.localToWorld();
     return glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(camera->transform().rotation()) *
            glm::scale(glm::mat4(1.0f), t.lossyScale());
 }
@@ -46,7 +46,7 @@ void WorldCanvases::makeBatches(std::vector<WorldBatch>& out) const {
         canvas_.clear();
         painter_.paint(tree_, span.first, span.end, ctx, canvas_);
         if (canvas_.empty()) continue;
-        const glm::mat4 place = placement(span);
+        const glm::mat4 place = placement(*span.canvas, camera);
         const std::string& tag = span.canvas->entity().tag();
         for (const UiMesh::Run& run : canvas_.runs()) {
             if (out.empty() || out.back().image != run.image || out.back().tag != tag) out.push_back({run.image, {}, tag});

@@ -11,6 +11,8 @@
 
 namespace tf {
 
+class Camera;
+class Canvas;
 class DefaultFont;
 class PanelShapes;
 class Runtime;
@@ -29,7 +31,8 @@ public:
 
 private:
     void makeBatches(std::vector<WorldBatch>& out) const override;
-    glm::mat4 placement(const WidgetTree::CanvasSpan& span) const;
+    // Canvas units to the world: the entity's own turn, or the camera's for one that faces it.
+    static glm::mat4 placement(const Canvas& canvas, const Camera* camera);
 
     Runtime& runtime_;
     WorldSprites* sprites_;

@@ -1,3 +1,4 @@
+// Links through SDL to the browser, and the screen saver held off or let be.
 #include "platform/window/WindowApplication.h"
 
 #include "platform/core/Log.h"
