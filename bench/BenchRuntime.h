@@ -1,3 +1,4 @@
+// A headless runtime for the benchmarks, as the binary makes it, with an empty scene loaded.
 #pragma once
 
 #include "app/Boot.h"

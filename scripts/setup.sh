@@ -6,15 +6,19 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libepoxy-dev libgl1-mesa-dev libgl1-mesa-dri libglm-dev libstb-dev libsdl2-mixer-dev
   libbullet-dev librecast-dev libenet-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libcli11-dev
-  libjemalloc-dev
+  libjemalloc-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-  python3 xvfb xauth espeak-ng sox
+  python3 xvfb xauth espeak-ng sox clang libclang-rt-14-dev
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+
+# The model checks run the glTF validator under node; a machine that has node and npm already
+# (from anywhere) keeps them.
+command -v npm >/dev/null || missing+=(nodejs npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "setup: installing ${missing[*]}"

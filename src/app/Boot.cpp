@@ -1,30 +1,31 @@
+// Boots a runtime with every platform service wired up, and registers every reflected type.
 #include "app/Boot.h"
 
 #include "battlefield/BattlefieldTypes.h"
-#include "frontend/MusicAndMenuTypes.h"
-#include "frontend/CampaignTypes.h"
-#include "frontend/RankTypes.h"
-#include "frontend/ResultsTypes.h"
-#include "frontend/TitleMenu.h"
-#include "opponents/AmbientTypes.h"
-#include "opponents/OpponentTypes.h"
+#include "frontend/FrontendTypes.h"
+#include "opponents/OpponentsTypes.h"
 #include "platform/ads/NoAdvertising.h"
+#include "platform/anim/AnimModule.h"
+#include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSetup.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavTypes.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderModule.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/render/WorldSprites.h"
-#include "platform/render/particles/EffectTypes.h"
 #include "platform/render/particles/ParticleSprites.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/scene/Template.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/text3d/WorldText.h"
@@ -38,23 +39,21 @@ namespace tf {
 void registerAllTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        // Each module registers its reflected types here, platform first, then the games.
-        registerCameraTypes();
+        // Each module registers its reflected types, platform first, then the games in order.
         registerPhysicsTypes();
-        registerUiTypes();
+        registerNavTypes();
+        registerAnimTypes();
         registerAudioTypes();
         registerRenderTypes();
-        registerTextMeshType();
-        registerNavigationTypes();
-        registerEffectTypes();
+        registerUiTypes();
         registerBattlefieldTypes();
         registerFrontendTypes();
-        registerRankTypes();
-        registerResultsTypes();
-        registerCampaignTypes();
-        registerOpponentTypes();
-        registerAmbientTypes();
-        registerMusicAndMenuTypes();
+        registerOpponentsTypes();
+        // The state dump lists the shared values in this order, which dumps have always had;
+        // the front end's music and loading veil came after the opponents'.
+        TypeRegistry::instance().orderShared({"sceneGraph", "globalTouchManager", "InputManager", "gameManager",
+                                              "winPlane", "hudManagaer", "enemyMastermind", "endlessManager",
+                                              "musicPlayerAlwaysAlive", "nowLoading"});
     });
 }
 
@@ -79,6 +78,7 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     addUserInterface(*runtime);
     runtime->addService(std::make_unique<Physics>(*runtime));
     runtime->addService(std::make_unique<Navigation>(*runtime));
+    addAnimation(*runtime);
     runtime->addService(std::make_unique<WorldText>(*runtime));
     runtime->addService(std::make_unique<ParticleSprites>(*runtime));
     // Further platform services join here, in frame-hook order.

@@ -1,3 +1,4 @@
+// Boots a runtime with every platform service wired up, and registers every reflected type.
 #pragma once
 
 #include "platform/core/Runtime.h"

@@ -1,10 +1,15 @@
+// Every option of the twofronts binary; the games themselves read none.
 #include "app/CommandLine.h"
+
+#include "platform/core/Log.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 namespace tf {
 
@@ -44,6 +49,36 @@ FrameFile parseFrameFile(const std::string& text) {
     return f;
 }
 
+// A whole number written out in digits, nothing else: CLI's own conversion takes "-1" for an
+// unsigned seed and saturates or wraps numbers too large for their type.
+template <class T>
+T parseWhole(const std::string& option, const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text[0] == '-' || error != std::errc{} || stop != end)
+        throw CLI::ValidationError(option + ": expected a whole number from 0 to " +
+                                   std::to_string(std::numeric_limits<T>::max()) + ", got \"" + text + "\"");
+    return value;
+}
+
+std::string shown(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// NaN passes every range check, so the checks are written to fail on it.
+void checkTimes(const CommandLine& out) {
+    if (!(out.frameTime >= 0.0001f && out.frameTime <= 1.0f))
+        throw CLI::ValidationError("--dt: expected seconds from 0.0001 to 1, got " + shown(out.frameTime));
+    if (!out.seconds) return;
+    const double frames = *out.seconds / static_cast<double>(out.frameTime);
+    if (!(*out.seconds >= 0.0) || !(frames < static_cast<double>(std::numeric_limits<long long>::max())))
+        throw CLI::ValidationError("--seconds: expected a number of seconds from 0 that fits in a run's frames, got " +
+                                   shown(*out.seconds));
+}
+
 } // namespace
 
 std::optional<long long> CommandLine::frameLimit() const {
@@ -60,11 +95,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     auto* scene = app.add_option("--scene", out.scene, "Scene to start in, by name (default: the title screen)");
     app.add_option("--scene-file", out.sceneFile, "Scene file to start in, by path")->excludes(scene);
     app.add_flag("--headless", out.headless, "Run without a window, on a fixed frame time");
-    app.add_option("--seed", out.seed, "Seed of the game's random draws (default 0)");
-    auto* frames = app.add_option("--frames", out.frames, "Frames to run, then stop")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", out.seconds, "Game seconds to run, then stop")->check(CLI::NonNegativeNumber)->excludes(frames);
-    app.add_option("--dt", out.frameTime, "Frame time of headless runs in seconds (default 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
+    std::optional<std::string> seed, frameCount;
+    app.add_option("--seed", seed, "Seed of the game's random draws (default 0)");
+    auto* frames = app.add_option("--frames", frameCount, "Frames to run, then stop");
+    app.add_option("--seconds", out.seconds, "Game seconds to run, then stop")->excludes(frames);
+    app.add_option("--dt", out.frameTime, "Frame time of headless runs in seconds (default 1/60)");
     app.add_option("--input", out.inputScript, "Input script (JSON) to replay");
     app.add_option("--dump", out.dumpPath, "Write the state dump here at the end of the run");
     std::vector<std::string> dumpsAt, screenshotsAt;
@@ -81,6 +116,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
 
     try {
         app.parse(argc, argv);
+        if (seed) out.seed = parseWhole<std::uint64_t>("--seed", *seed);
+        if (frameCount) out.frames = parseWhole<long long>("--frames", *frameCount);
+        checkTimes(out);
         for (const std::string& s : dumpsAt) out.dumpsAt.push_back(parseFrameFile(s));
         for (const std::string& s : screenshotsAt) out.screenshotsAt.push_back(parseFrameFile(s));
         if (!window.empty()) {
@@ -99,7 +137,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         std::cout << e.what() << '\n';
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "twofronts: " << e.what() << '\n';
+        std::cerr << "twofronts: " << Log::printable(e.what()) << '\n';
         return 2;
     }
     return std::nullopt;

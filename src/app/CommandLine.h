@@ -1,3 +1,4 @@
+// Every option of the twofronts binary; the games themselves read none.
 #pragma once
 
 #include <cstdint>

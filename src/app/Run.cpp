@@ -1,8 +1,10 @@
+// Boots a runtime for the command line, runs it and writes the dumps; returns the exit code.
 #include "app/Run.h"
 
 #include "app/Boot.h"
 #include "app/StateDump.h"
 #include "opponents/Autoplayer.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/window/GraphicsError.h"
@@ -24,7 +26,7 @@ constexpr const char* kStartScene = "title";
 
 // The one line a failed run leaves on stderr.
 int failRun(const std::string& reason) {
-    std::cerr << "twofronts: " << reason << '\n';
+    std::cerr << "twofronts: " << Log::printable(reason) << '\n';
     return 1;
 }
 

@@ -1,3 +1,4 @@
+// Boots a runtime for the command line, runs it and writes the dumps; returns the exit code.
 #pragma once
 
 #include "app/CommandLine.h"

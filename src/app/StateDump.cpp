@@ -1,3 +1,4 @@
+// The state dump: the whole observable state of a runtime as one JSON object.
 #include "app/StateDump.h"
 
 #include "platform/core/Runtime.h"

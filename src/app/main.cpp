@@ -1,3 +1,4 @@
+// The twofronts binary: reads the command line and runs it.
 #include "app/CommandLine.h"
 #include "app/Run.h"
 

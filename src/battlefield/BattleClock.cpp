@@ -1,3 +1,4 @@
+// What the battle clock shows for a time spent.
 #include "battlefield/BattleClock.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// What the battle clock shows for a time spent.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Registers the conquest battlefield's components and shared values.
 #include "battlefield/BattlefieldTypes.h"
 
 #include "battlefield/InputManager.h"

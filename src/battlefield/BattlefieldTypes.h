@@ -1,3 +1,4 @@
+// Registers the conquest battlefield's components and shared values.
 #pragma once
 
 namespace tf {

@@ -1,3 +1,4 @@
+// The component of type T on a referenced entity, or nullptr when the entity is gone or has none.
 #pragma once
 
 #include "platform/core/Entity.h"

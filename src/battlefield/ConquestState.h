@@ -1,3 +1,4 @@
+// The values a conquest level's components hand each other.
 #pragma once
 
 #include "platform/core/EntityHandle.h"

@@ -1,3 +1,4 @@
+// The numbers appended to base and convoy names; each range includes both ends.
 #include "battlefield/EntityNames.h"
 
 #include "platform/core/Random.h"

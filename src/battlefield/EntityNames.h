@@ -1,3 +1,4 @@
+// The numbers appended to base and convoy names; each range includes both ends.
 #pragma once
 
 #include <string>

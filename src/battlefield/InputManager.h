@@ -1,3 +1,4 @@
+// A tap query for screens that only want to know whether the player tapped a named entity.
 #pragma once
 
 #include "battlefield/TapHit.h"

@@ -1,3 +1,4 @@
+// Keeps a 3D text showing a number, written every frame.
 #pragma once
 
 #include "platform/render/TextMesh.h"

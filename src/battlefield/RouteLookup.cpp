@@ -1,3 +1,4 @@
+// The one route rule every sender uses.
 #include "battlefield/RouteLookup.h"
 
 #include "battlefield/baseManager.h"

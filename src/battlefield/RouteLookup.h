@@ -1,3 +1,4 @@
+// The one route rule every sender uses.
 #pragma once
 
 #include "platform/core/EntityHandle.h"

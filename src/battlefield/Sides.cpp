@@ -1,3 +1,4 @@
+// Who holds a base.
 #include "battlefield/Sides.h"
 
 namespace tf {

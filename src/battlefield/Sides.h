@@ -1,3 +1,4 @@
+// Who holds a base.
 #pragma once
 
 #include "platform/scene/FieldCodec.h"

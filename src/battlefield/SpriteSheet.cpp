@@ -1,3 +1,4 @@
+// One frame of a convoy's sprite sheet.
 #include "battlefield/SpriteSheet.h"
 
 #include <array>

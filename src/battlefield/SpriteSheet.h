@@ -1,3 +1,4 @@
+// One frame of a convoy's sprite sheet.
 #pragma once
 
 #include <glm/glm.hpp>

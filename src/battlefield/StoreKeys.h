@@ -1,3 +1,4 @@
+// Every key of the settings store with the one type it is used with.
 #pragma once
 
 #include "platform/store/SettingsStore.h"

@@ -1,3 +1,4 @@
+// A ray-cast hit kept past the frame it was made in.
 #include "battlefield/TapHit.h"
 
 #include "platform/physics/Physics.h"
@@ -6,6 +7,8 @@ namespace tf {
 
 TapHit::TapHit(const RaycastHit& hit)
     : entity(hit.entity), point(hit.point), normal(hit.normal), distance(hit.distance) {}
+
+TapHit tapHitOf(const std::optional<RaycastHit>& hit) { return hit ? TapHit(*hit) : TapHit{}; }
 
 namespace {
 template <class T>

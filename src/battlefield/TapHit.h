@@ -1,3 +1,4 @@
+// A ray-cast hit kept past the frame it was made in.
 #pragma once
 
 #include "platform/core/EntityHandle.h"
@@ -5,6 +6,8 @@
 #include "platform/scene/FieldCodec.h"
 
 #include <glm/glm.hpp>
+
+#include <optional>
 
 namespace tf {
 
@@ -21,6 +24,9 @@ struct TapHit {
     TapHit() = default;
     explicit TapHit(const RaycastHit& hit);
 };
+
+// What a component keeps of a cast: the hit, or an empty one when the ray met nothing.
+TapHit tapHitOf(const std::optional<RaycastHit>& hit);
 
 } // namespace tf
 

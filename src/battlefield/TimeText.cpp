@@ -1,3 +1,4 @@
+// Seconds as the shortest decimal that reads back to the same float, for log lines.
 #include "battlefield/TimeText.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// Seconds as the shortest decimal that reads back to the same float, for log lines.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// One base of the battlefield: its side, garrison, growth, looks and sends.
 #include "battlefield/baseManager.h"
 
 #include "battlefield/ComponentOf.h"

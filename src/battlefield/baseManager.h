@@ -1,3 +1,4 @@
+// One base of the battlefield: its side, garrison, growth, looks and sends.
 #pragma once
 
 #include "battlefield/ComponentOf.h"

@@ -1,3 +1,4 @@
+// A short-lived 3D text that grows, drifts along z, fades and is removed.
 #include "battlefield/globalTextMeshManager.h"
 
 #include "platform/core/Entity.h"

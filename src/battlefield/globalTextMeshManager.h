@@ -1,3 +1,4 @@
+// A short-lived 3D text that grows, drifts along z, fades and is removed.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Turns the player's taps into selections and orders.
 #include "battlefield/globalTouchManager.h"
 
 #include "battlefield/ComponentOf.h"
@@ -7,9 +8,7 @@
 #include "battlefield/sceneGraph.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
+#include "platform/render/TapRay.h"
 
 namespace tf {
 
@@ -58,27 +57,17 @@ void globalTouchManager::onUpdate() {
 
 void globalTouchManager::touchManager() { startRoutine(handleTap()); }
 
-std::optional<glm::vec2> globalTouchManager::tapPoint() const {
-    // A finger counts when it lifts; a mouse button when it goes down.
-    const Input& input = runtime().service<Input>();
-    const bool enabled = runtime().shared<globalTouchManager>().tapEnabled;
-    if (input.touchCount() > 0 && input.touches()[0].phase == TouchPhase::Ended && enabled)
-        return input.touches()[0].position;
-    if (input.mouseButtonDown(0) && enabled) return input.mousePosition();
-    return std::nullopt;
-}
-
 Routine globalTouchManager::handleTap() {
-    const std::optional<glm::vec2> point = tapPoint();
-    const Camera* camera = point ? Camera::main(runtime()) : nullptr;
-    if (!camera) co_return;
-    ray = camera->screenPointToRay(*point);
-    const std::optional<RaycastHit> hit = runtime().service<Physics>().raycast(ray);
-    hitInfo = hit ? TapHit(*hit) : TapHit{};
-    if (!hit) co_return;
-
     Statics& s = runtime().shared<globalTouchManager>();
-    Entity& tapped = *hit->entity;
+    if (!s.tapEnabled) co_return;
+    // Unlike the menus, the battlefield takes a click as its button goes down.
+    const std::optional<TapRay> tap = castTap(runtime(), TapEdge::Press);
+    if (!tap) co_return;
+    ray = tap->ray;
+    hitInfo = tapHitOf(tap->hit);
+    if (!tap->hit) co_return;
+
+    Entity& tapped = *tap->hit->entity;
     s.objectTapped = &tapped;
     baseManager* tappedBase = tapped.compareTag("Base") ? tapped.getComponent<baseManager>() : nullptr;
 

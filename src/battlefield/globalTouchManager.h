@@ -1,3 +1,4 @@
+// Turns the player's taps into selections and orders.
 #pragma once
 
 #include "battlefield/TapHit.h"
@@ -6,7 +7,6 @@
 #include "platform/core/Ray.h"
 #include "platform/scene/TypeRegistry.h"
 
-#include <optional>
 #include <vector>
 
 namespace tf {
@@ -51,7 +51,6 @@ public:
 private:
     Routine clearSelectionAtStart();
     Routine handleTap();
-    std::optional<glm::vec2> tapPoint() const;
     void markWithRing(Entity& base);
     void select(bool whole);
 };

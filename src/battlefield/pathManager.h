@@ -1,3 +1,4 @@
+// A one-way route between two bases.
 #pragma once
 
 #include "platform/core/Component.h"

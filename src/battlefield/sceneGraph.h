@@ -1,3 +1,4 @@
+// Holds the battlefield's bases, the nodes of its graph, and answers the graph questions.
 #pragma once
 
 #include "platform/core/Component.h"

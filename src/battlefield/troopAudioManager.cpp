@@ -1,3 +1,4 @@
+// Gives each new convoy its sound.
 #include "battlefield/troopAudioManager.h"
 
 #include "battlefield/troopMover.h"

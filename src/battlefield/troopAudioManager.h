@@ -1,3 +1,4 @@
+// Gives each new convoy its sound.
 #pragma once
 
 #include "platform/audio/AudioClip.h"

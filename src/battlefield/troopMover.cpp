@@ -1,3 +1,4 @@
+// A convoy on its way to a base: travel, arrival, combat and capture.
 #include "battlefield/troopMover.h"
 
 #include "battlefield/ComponentOf.h"
@@ -10,6 +11,7 @@
 #include "battlefield/globalTouchManager.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Saturating.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace tf {
 
@@ -61,6 +64,10 @@ bool withinRadius(const glm::vec3& a, const glm::vec3& b, float radius) {
 bool hasGroundYaw(const glm::vec3& facing) {
     const float length = glm::length(facing);
     return length >= 1e-6f && std::abs(facing.y / length) <= 0.99999f;
+}
+
+int clampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void hide(const EntityHandle& handle) {
@@ -268,7 +275,7 @@ void troopMover::unloadAndDestroy(Entity& _targetBase) {
         const bool sameKind = sameType(troopAppliance, base->baseAppliance);
         if (sameSide(troopAlliance, base->baseAlliance)) {
             // Tanks entering an air base, or planes a ground base, bring half.
-            base->baseCurrentPopulation += sameKind ? troopPower : troopPower / 2;
+            base->baseCurrentPopulation = saturatingAdd(base->baseCurrentPopulation, sameKind ? troopPower : troopPower / 2);
         } else {
             resolvePostAttack(_targetBase, troopPower, sameKind ? 1 : 2, std::string(sideWord(troopAlliance)),
                               std::string(typeWord(base->baseAppliance)));
@@ -287,14 +294,15 @@ void troopMover::resolvePostAttack(Entity& _dest, int _attPower, int _defenceMut
     const baseSide side = base->baseAlliance;
 
     if (base->goodRetreatBonus) {
-        ++tally.successfullRetreat;
+        tally.successfullRetreat = saturatingAdd(tally.successfullRetreat, 1);
         _attPower /= 2;
         createRetreatTextMesh(_dest, _attPower);
     }
-    // Each defender stops `defence` attackers.
-    const int defence = _defenceMutliplyer * fortification;
-    const int rest = defence * garrison - _attPower;
-    base->baseCurrentPopulation = rest;
+    // Each defender stops `defence` attackers. Worked out in 64 bits, where any garrison and
+    // fortification fit, so that extreme ones still fight by the same rule.
+    const std::int64_t defence = saturatingMul<std::int64_t>(_defenceMutliplyer, fortification);
+    const std::int64_t rest = saturatingSub<std::int64_t>(saturatingMul<std::int64_t>(defence, garrison), _attPower);
+    base->baseCurrentPopulation = clampToInt(rest);
 
     const Entity* lastTapped = runtime().shared<globalTouchManager>().objectTapped.get();
     const bool tapped = lastTapped && lastTapped->name() == _dest.name();
@@ -306,17 +314,17 @@ void troopMover::resolvePostAttack(Entity& _dest, int _attPower, int _defenceMut
             hide(base->selectedUnitCounter);
         }
         if (troopAlliance == troopSide::player) {
-            ++tally.baseCaptured;
-            tally.unitDestroyed += garrison;
+            tally.baseCaptured = saturatingAdd(tally.baseCaptured, 1);
+            tally.unitDestroyed = saturatingAdd(tally.unitDestroyed, garrison);
         } else if (side == baseSide::captured) {
-            ++tally.baseLost;
-            tally.unitLost += garrison;
+            tally.baseLost = saturatingAdd(tally.baseLost, 1);
+            tally.unitLost = saturatingAdd(tally.unitLost, garrison);
         }
         base->baseAlliance = baseSideOf(troopAlliance);
         const int number = drawNameNumber(runtime().random(), kCapturedBaseNumberMax);
         _dest.setName(baseEntityName(_newName, _newType, number));
         // The attackers left over take the base.
-        base->baseCurrentPopulation = std::abs(rest);
+        base->baseCurrentPopulation = clampToInt(saturatingSub<std::int64_t>(0, rest));
         updateBaseMaterial(_dest, fortification);
         instantiate(runtime(), baseCaptureFx, _dest.transform().position(), _dest.transform().rotation());
         return;
@@ -325,12 +333,13 @@ void troopMover::resolvePostAttack(Entity& _dest, int _attPower, int _defenceMut
     if (tapped) clearPlayerSelection();
     // A defender only part used up is lost as well. Fortification 0 would leave no defence to
     // divide by; the garrison then keeps what is left, which is nothing.
-    base->baseCurrentPopulation = defence != 0 ? rest / defence : rest;
+    base->baseCurrentPopulation = clampToInt(defence != 0 ? saturatingDiv(rest, defence) : rest);
+    const int fallen = saturatingSub(garrison, base->baseCurrentPopulation);
     if (troopAlliance == troopSide::player) {
         showUnitsInsideBaseForGlance(_dest);
-        tally.unitDestroyed += garrison - base->baseCurrentPopulation;
+        tally.unitDestroyed = saturatingAdd(tally.unitDestroyed, fallen);
     } else if (side == baseSide::captured) {
-        tally.unitLost += garrison - base->baseCurrentPopulation;
+        tally.unitLost = saturatingAdd(tally.unitLost, fallen);
     }
 }
 

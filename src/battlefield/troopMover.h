@@ -1,3 +1,4 @@
+// A convoy on its way to a base: travel, arrival, combat and capture.
 #pragma once
 
 #include "battlefield/ComponentOf.h"

@@ -1,3 +1,4 @@
+// Holding Escape goes back to the castle battle's main menu after a short tap sound and fade.
 #include "frontend/BACKTOMENU.h"
 
 #include "frontend/MenuSound.h"

@@ -1,3 +1,4 @@
+// One level's button on the conquest level selection.
 #include "frontend/ConquestLevelButton.h"
 
 #include "battlefield/StoreKeys.h"

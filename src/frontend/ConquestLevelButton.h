@@ -1,3 +1,4 @@
+// One level's button on the conquest level selection.
 #pragma once
 
 #include "platform/core/Component.h"

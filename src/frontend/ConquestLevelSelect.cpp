@@ -1,3 +1,4 @@
+// The conquest level selection.
 #include "frontend/ConquestLevelSelect.h"
 
 #include "battlefield/StoreKeys.h"

@@ -1,3 +1,4 @@
+// The conquest level selection.
 #pragma once
 
 #include "platform/core/Component.h"

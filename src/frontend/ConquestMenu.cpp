@@ -1,3 +1,4 @@
+// The conquest game's front page.
 #include "frontend/ConquestMenu.h"
 
 #include "battlefield/StoreKeys.h"

@@ -1,3 +1,4 @@
+// The conquest game's front page.
 #pragma once
 
 #include "platform/core/Component.h"

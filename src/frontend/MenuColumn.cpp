@@ -1,3 +1,4 @@
+// Stacks a menu's entries from the top of its own rectangle down, in child order.
 #include "frontend/MenuColumn.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Stacks a menu's entries from the top of its own rectangle down, in child order.
 #pragma once
 
 #include "platform/core/Component.h"

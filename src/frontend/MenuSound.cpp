@@ -1,3 +1,4 @@
+// A menu's tap sound, played on the component's own audio source.
 #include "frontend/MenuSound.h"
 
 #include "platform/audio/AudioSource.h"

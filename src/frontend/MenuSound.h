@@ -1,3 +1,4 @@
+// A menu's tap sound, played on the component's own audio source.
 #pragma once
 
 #include "platform/audio/AudioClip.h"

@@ -1,3 +1,4 @@
+// The base money of a battle from its tallies, before the verdict's rules.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Holds its entity at a fixed pose in the main camera's frame.
 #include "frontend/ScreenAnchor.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Holds its entity at a fixed pose in the main camera's frame.
 #pragma once
 
 #include "platform/core/Component.h"

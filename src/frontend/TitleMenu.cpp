@@ -1,3 +1,4 @@
+// The title screen: each game's entry opens that game's first scene.
 #include "frontend/TitleMenu.h"
 
 #include "battlefield/StoreKeys.h"
@@ -18,7 +19,5 @@ void TitleMenu::onCreate() {
 void TitleMenu::openGame(const std::string& scene) { runtime().scenes().loadScene(scene); }
 
 void TitleMenu::quit() { runtime().scenes().requestExit(); }
-
-void registerFrontendTypes() { TypeRegistry::instance().addComponent<TitleMenu>("TitleMenu"); }
 
 } // namespace tf

@@ -1,3 +1,4 @@
+// The title screen: each game's entry opens that game's first scene.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -17,7 +18,5 @@ public:
     void openGame(const std::string& scene);
     void quit();
 };
-
-void registerFrontendTypes();
 
 } // namespace tf

@@ -1,26 +1,17 @@
+// Goes back to an authored scene.
 #include "frontend/backToButton.h"
 
 #include "frontend/MenuSound.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Camera.h"
-
-#include <optional>
+#include "platform/render/TapRay.h"
 
 namespace tf {
 
 namespace {
 // Lets the click be heard before the scene goes.
 constexpr double kClickDelay = 0.15;
-
-// A finger counts when it lifts, the mouse when its left button comes up.
-std::optional<glm::vec2> tapThisFrame(const Input& input) {
-    if (input.touchCount() > 0 && input.touches()[0].phase == TouchPhase::Ended) return input.touches()[0].position;
-    if (input.mouseButtonUp(0)) return input.mousePosition();
-    return std::nullopt;
-}
 } // namespace
 
 void backToButton::reflect(Reflector<backToButton>& r) {
@@ -39,13 +30,11 @@ void backToButton::onLateUpdate() {
 void backToButton::playSFX(const AssetRef<AudioClip>& _sfx) { playMenuSound(*this, _sfx); }
 
 Routine backToButton::tapManager() {
-    const std::optional<glm::vec2> point = tapThisFrame(runtime().service<Input>());
-    const Camera* camera = point ? Camera::main(runtime()) : nullptr;
-    if (!camera) co_return;
-    ray = camera->screenPointToRay(*point);
-    const std::optional<RaycastHit> hit = runtime().service<Physics>().raycast(ray);
-    hitInfo = hit ? TapHit(*hit) : TapHit{};
-    if (!hit || hit->entity->name() != "BackButton") co_return;
+    const std::optional<TapRay> tap = castTap(runtime(), TapEdge::Release);
+    if (!tap) co_return;
+    ray = tap->ray;
+    hitInfo = tapHitOf(tap->hit);
+    if (!tap->hit || tap->hit->entity->name() != "BackButton") co_return;
     playSFX(menuClickSfx);
     co_await wait(kClickDelay);
     runtime().scenes().loadScene(backTo);

@@ -1,3 +1,4 @@
+// Goes back to an authored scene.
 #pragma once
 
 #include "battlefield/TapHit.h"

@@ -1,3 +1,4 @@
+// A scene's own background music: one of its tracks, picked at random, looping.
 #include "frontend/bgAudioManager.h"
 
 #include "platform/audio/AudioSource.h"

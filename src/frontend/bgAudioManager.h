@@ -1,3 +1,4 @@
+// A scene's own background music: one of its tracks, picked at random, looping.
 #pragma once
 
 #include "platform/audio/AudioClip.h"

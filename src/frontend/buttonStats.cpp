@@ -1,3 +1,4 @@
+// Shows a button's statistics panel while the pointer rests on the button.
 #include "frontend/buttonStats.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Shows a button's statistics panel while the pointer rests on the button.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Moves a button sideways for the screen's shape.
 #include "frontend/fixButtonPositionOnAllResolutions.h"
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// Moves a button sideways for the screen's shape.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,14 +1,15 @@
+// The conquest battle's HUD: the sound switch, pause and its page.
 #include "frontend/hudManagaer.h"
 
 #include "battlefield/ConquestState.h"
 #include "battlefield/StoreKeys.h"
-#include "battlefield/TapCast.h"
 #include "platform/ads/Advertising.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TapRay.h"
 #include "platform/store/SettingsStore.h"
 
 namespace tf {
@@ -128,10 +129,10 @@ void hudManagaer::touchRecolor(Entity& _obj) {
 }
 
 Routine hudManagaer::touchManager() {
-    const std::optional<TapCast> tap = castTap(runtime());
+    const std::optional<TapRay> tap = castTap(runtime(), TapEdge::Release);
     if (!tap) co_return;
     ray = tap->ray;
-    hitInfo = tap->hit.value_or(TapHit{});
+    hitInfo = tapHitOf(tap->hit);
     Entity* hit = hitInfo.entity.get();
     if (!hit) co_return;
     objectHit = hit;

@@ -1,3 +1,4 @@
+// The conquest battle's HUD: the sound switch, pause and its page.
 #pragma once
 
 #include "battlefield/TapHit.h"

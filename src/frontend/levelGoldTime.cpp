@@ -1,3 +1,4 @@
+// A conquest level's gold-badge time.
 #include "frontend/levelGoldTime.h"
 
 #include "battlefield/StoreKeys.h"

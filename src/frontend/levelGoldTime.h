@@ -1,3 +1,4 @@
+// A conquest level's gold-badge time.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// The music that runs on across scenes.
 #include "frontend/musicPlayer.h"
 
 #include "platform/audio/AudioSource.h"

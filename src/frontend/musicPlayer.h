@@ -1,3 +1,4 @@
+// The music that runs on across scenes.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Makes the one music player of the run, from the first scene that wants music.
 #pragma once
 
 #include "platform/core/Component.h"

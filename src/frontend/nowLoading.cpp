@@ -1,3 +1,4 @@
+// A full-screen veil that fades in while the scene is about to change.
 #include "frontend/nowLoading.h"
 
 #include "platform/core/Runtime.h"

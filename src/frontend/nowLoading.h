@@ -1,3 +1,4 @@
+// A full-screen veil that fades in while the scene is about to change.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// The player's military rank, worked out from the conquest experience and kept in the store.
 #pragma once
 
 #include "platform/core/Component.h"

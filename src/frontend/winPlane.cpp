@@ -1,19 +1,21 @@
+// The results panel of a conquest level.
 #include "frontend/winPlane.h"
 
 #include "battlefield/BattleClock.h"
 #include "frontend/ResultsFigures.h"
 #include "battlefield/ConquestState.h"
 #include "battlefield/StoreKeys.h"
-#include "battlefield/TapCast.h"
 #include "frontend/nowLoading.h"
 #include "frontend/rankManager.h"
 #include "platform/ads/Advertising.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Saturating.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TapRay.h"
 #include "platform/render/TextMesh.h"
 #include "platform/store/SettingsStore.h"
 
@@ -185,7 +187,7 @@ void winPlane::fillIn(bool saveProgress) {
     }
     resultsRecorded = true;
 
-    const int seconds = static_cast<int>(std::ceil(match.gameFinishTime));
+    const int seconds = saturatingCast<int>(std::ceil(static_cast<double>(match.gameFinishTime)));
     setText(battleDuration, readClock(static_cast<float>(seconds)).text);
     setText(unitDestroyedText, std::to_string(match.unitDestroyed));
     setText(unitLostText, std::to_string(match.unitLost));
@@ -247,7 +249,7 @@ void winPlane::applyWin(int seconds, bool saveProgress) {
 
     const std::string reachedName = keys::playerLevelForCampaign(campaign);
     const StoreKey<std::int32_t> reached{reachedName};
-    if (level >= read(store, reached)) write(store, reached, std::min(level + 1, kTopReachedLevel));
+    if (level >= read(store, reached)) write(store, reached, level >= kTopReachedLevel ? kTopReachedLevel : level + 1);
 }
 
 void winPlane::applyLoss() {
@@ -266,7 +268,8 @@ void winPlane::showLossButtons() {
 
 void winPlane::saveResults(int seconds) {
     SettingsStore& store = runtime().service<SettingsStore>();
-    const std::int32_t experience = read(store, keys::userExperience) + experienceGained;
+    // Totals only ever grow, and hold at the top of their range rather than wrap below zero.
+    const std::int32_t experience = growTotal(read(store, keys::userExperience), experienceGained);
     setText(experienceIntText, std::to_string(experience));
     rankManager::updateRankState(store, experience);
     setText(currentRankText, read(store, keys::currentRank));
@@ -277,14 +280,16 @@ void winPlane::saveResults(int seconds) {
         picture->material().mainTexture = rankTextures[static_cast<std::size_t>(rank)];
 
     const MatchState& match = runtime().shared<MatchState>();
-    write(store, keys::userMoney, read(store, keys::userMoney) + static_cast<std::int32_t>(std::trunc(moneyCollected)));
+    write(store, keys::userMoney,
+          growTotal(read(store, keys::userMoney), saturatingCast<std::int32_t>(static_cast<double>(moneyCollected))));
     write(store, keys::userExperience, experience);
-    write(store, keys::totalGameplayTime, read(store, keys::totalGameplayTime) + static_cast<float>(seconds));
-    write(store, keys::totalUnitDestroyed, read(store, keys::totalUnitDestroyed) + match.unitDestroyed);
-    write(store, keys::totalUnitLost, read(store, keys::totalUnitLost) + match.unitLost);
-    write(store, keys::totalCapturedBase, read(store, keys::totalCapturedBase) + match.baseCaptured);
-    write(store, keys::totalLostBase, read(store, keys::totalLostBase) + match.baseLost);
-    write(store, keys::totalRetreat, read(store, keys::totalRetreat) + match.successfullRetreat);
+    const float playedBefore = read(store, keys::totalGameplayTime);
+    write(store, keys::totalGameplayTime, std::max(playedBefore, playedBefore + static_cast<float>(std::max(seconds, 0))));
+    write(store, keys::totalUnitDestroyed, growTotal(read(store, keys::totalUnitDestroyed), match.unitDestroyed));
+    write(store, keys::totalUnitLost, growTotal(read(store, keys::totalUnitLost), match.unitLost));
+    write(store, keys::totalCapturedBase, growTotal(read(store, keys::totalCapturedBase), match.baseCaptured));
+    write(store, keys::totalLostBase, growTotal(read(store, keys::totalLostBase), match.baseLost));
+    write(store, keys::totalRetreat, growTotal(read(store, keys::totalRetreat), match.successfullRetreat));
 }
 
 Routine winPlane::animateGoldBadge(glm::vec3 /*_pos*/, float /*_rot*/, glm::vec3 _scale) {
@@ -312,10 +317,10 @@ Routine winPlane::animateGoldBadge(glm::vec3 /*_pos*/, float /*_rot*/, glm::vec3
 }
 
 Routine winPlane::tapManager() {
-    const std::optional<TapCast> tap = castTap(runtime());
+    const std::optional<TapRay> tap = castTap(runtime(), TapEdge::Release);
     if (!tap) co_return;
     ray = tap->ray;
-    hitInfo = tap->hit.value_or(TapHit{});
+    hitInfo = tapHitOf(tap->hit);
     Entity* button = hitInfo.entity.get();
     if (!button) co_return;
     const std::string name = button->name();

@@ -1,3 +1,4 @@
+// The results panel of a conquest level.
 #pragma once
 
 #include "battlefield/ConquestState.h"

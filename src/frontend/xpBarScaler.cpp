@@ -1,3 +1,4 @@
+// Places the experience bar and its arrow for an experience total.
 #include "frontend/xpBarScaler.h"
 
 #include "battlefield/ConquestState.h"

@@ -1,3 +1,4 @@
+// Places the experience bar and its arrow for an experience total.
 #pragma once
 
 #include "platform/core/Component.h"

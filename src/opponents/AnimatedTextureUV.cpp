@@ -1,3 +1,4 @@
+// Plays a sprite sheet on the entity's material.
 #include "opponents/AnimatedTextureUV.h"
 
 #include "battlefield/SpriteSheet.h"

@@ -1,3 +1,4 @@
+// Plays a sprite sheet on the entity's material.
 #pragma once
 
 #include "platform/core/Component.h"

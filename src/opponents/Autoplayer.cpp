@@ -1,3 +1,4 @@
+// The player-side bot of a conquest level, which plays through taps.
 #include "opponents/Autoplayer.h"
 
 #include "battlefield/baseManager.h"
@@ -8,6 +9,7 @@
 #include "battlefield/StoreKeys.h"
 #include "opponents/DESTROY.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Saturating.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/widgets/UiButton.h"
 
@@ -74,8 +76,8 @@ void Autoplayer::plan(long long frame) {
     const std::optional<BotOrder> order = chooseOrder(board);
     if (!order) return;
     taps_.push_back({entities[order->from], frame});
-    if (order->whole) taps_.push_back({entities[order->from], frame + kTapGap});
-    taps_.push_back({entities[order->to], taps_.back().frame + kTapGap});
+    if (order->whole) taps_.push_back({entities[order->from], saturatingAdd(frame, kTapGap)});
+    taps_.push_back({entities[order->to], saturatingAdd(taps_.back().frame, kTapGap)});
     ++ordersGiven_;
 }
 
@@ -84,7 +86,7 @@ bool Autoplayer::readTutorial(Input& input, long long frame) {
     const DESTROY* tutorial = runtime_.scene().findObjectOfType<DESTROY>();
     if (!tutorial || !tutorial->isActiveAndEnabled()) return false;
     if (frame < nextPage_) return true;
-    nextPage_ = frame + kReadingFrames;
+    nextPage_ = saturatingAdd(frame, kReadingFrames);
     for (UiButton* button : runtime_.scene().findObjectsOfType<UiButton>())
         if (button->entity().name() == "Next" && isInside(button->entity(), tutorial->entity()) && input.pressWidget) {
             input.pressWidget(button->entity());
@@ -95,7 +97,7 @@ bool Autoplayer::readTutorial(Input& input, long long frame) {
 
 void Autoplayer::leaveResults(Input& input, long long frame) {
     if (finishedAt_ == 0) finishedAt_ = frame;
-    if (leftResults_ || frame < finishedAt_ + kResultsFrames || !input.screenPointOf) return;
+    if (leftResults_ || frame < saturatingAdd(finishedAt_, kResultsFrames) || !input.screenPointOf) return;
     // On to the next level after a win; a lost level is played again.
     Entity* button = runtime_.scene().find("__nextLevel");
     if (!button) button = runtime_.scene().find("__reloadLevel");
@@ -110,7 +112,7 @@ bool Autoplayer::chooseLevel(Input& input, long long frame) {
     const std::vector<ConquestLevelButton*> buttons = runtime_.scene().findObjectsOfType<ConquestLevelButton>();
     if (buttons.empty()) return false;
     if (frame < nextPage_) return true;
-    nextPage_ = frame + kReadingFrames;
+    nextPage_ = saturatingAdd(frame, kReadingFrames);
     // The furthest open level of the first campaign, then of the second once the first is won.
     ConquestLevelButton* furthestOne = nullptr;
     ConquestLevelButton* furthestTwo = nullptr;

@@ -1,3 +1,4 @@
+// The player-side bot of a conquest level, which plays through taps.
 #pragma once
 
 #include "opponents/AutoplayerStrategy.h"

@@ -1,3 +1,4 @@
+// What the player-side bot knows of one base when it decides.
 #include "opponents/AutoplayerStrategy.h"
 
 #include <algorithm>
@@ -121,8 +122,9 @@ std::optional<BotOrder> bestWearing(const std::vector<BaseView>& board) {
 
 float defendersRemoved(troopType convoy, int units, const BaseView& target) {
     const bool sameKind = (convoy == troopType::aerial) == (target.type == baseType::aerial);
-    const int defence = (sameKind ? 1 : 2) * std::max(1, target.fortification);
-    return static_cast<float>(units) / static_cast<float>(defence);
+    // In float, so that an extreme fortification cannot overflow the product.
+    const float defence = (sameKind ? 1.0f : 2.0f) * static_cast<float>(std::max(1, target.fortification));
+    return static_cast<float>(units) / defence;
 }
 
 std::optional<BotOrder> chooseOrder(const std::vector<BaseView>& board) {

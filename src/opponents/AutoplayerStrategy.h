@@ -1,3 +1,4 @@
+// What the player-side bot knows of one base when it decides.
 #pragma once
 
 #include "battlefield/Sides.h"

@@ -1,3 +1,4 @@
+// A commander's view of the battlefield.
 #include "opponents/BaseCensus.h"
 
 #include "battlefield/baseManager.h"

@@ -1,3 +1,4 @@
+// A commander's view of the battlefield.
 #pragma once
 
 #include "battlefield/Sides.h"

@@ -1,3 +1,4 @@
+// Reads and writes a list of flags field, which the general list codec cannot fill.
 #pragma once
 
 #include "platform/scene/FieldCodec.h"

@@ -1,3 +1,4 @@
+// Pans a camera rig with the arrow keys (or WASD), easing in and out, inside authored bounds.
 #include "opponents/CameraBehaviors.h"
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// Pans a camera rig with the arrow keys (or WASD), easing in and out, inside authored bounds.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Holds a camera rig inside the rectangle that four marker entities span on the ground.
 #include "opponents/CameraBorderRestrict.h"
 
 #include "platform/core/Entity.h"

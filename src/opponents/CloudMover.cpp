@@ -1,3 +1,4 @@
+// A cloud that drifts toward the middle of the board and on past it, then goes away.
 #include "opponents/CloudMover.h"
 
 #include "platform/core/Entity.h"

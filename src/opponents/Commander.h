@@ -1,3 +1,4 @@
+// What sets one computer side's play apart from the other's, besides how much it sends.
 #pragma once
 
 #include "battlefield/Sides.h"

@@ -1,3 +1,4 @@
+// A paged overlay (the first level's how-to-play) that holds the game still while it shows.
 #include "opponents/DESTROY.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// A paged overlay (the first level's how-to-play) that holds the game still while it shows.
 #pragma once
 
 #include "platform/core/Component.h"

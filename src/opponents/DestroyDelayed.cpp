@@ -1,3 +1,4 @@
+// Effects that remove their entity a while after they start.
 #include "opponents/DestroyDelayed.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Effects that remove their entity a while after they start.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Sends a cloud across the board now and then.
 #include "opponents/FXCreator.h"
 
 #include "platform/core/Entity.h"

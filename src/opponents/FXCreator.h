@@ -1,3 +1,4 @@
+// Sends a cloud across the board now and then.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Pans a camera rig with the on-screen thumb stick.
 #include "opponents/FourWayController.h"
 
 #include "battlefield/StoreKeys.h"

@@ -1,3 +1,4 @@
+// Pans a camera rig with the on-screen thumb stick.
 #pragma once
 
 #include "platform/core/Component.h"

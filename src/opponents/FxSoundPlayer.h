@@ -1,3 +1,4 @@
+// Plays its sound once, on the entity's own audio source, as soon as the effect appears.
 #pragma once
 
 #include "platform/audio/AudioClip.h"

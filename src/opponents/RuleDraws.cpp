@@ -1,3 +1,4 @@
+// Where a commander's rule draws come from.
 #include "opponents/RuleDraws.h"
 
 #include "platform/core/Random.h"

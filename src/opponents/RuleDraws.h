@@ -1,3 +1,4 @@
+// Where a commander's rule draws come from.
 #pragma once
 
 #include <functional>

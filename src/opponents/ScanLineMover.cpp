@@ -1,3 +1,4 @@
+// A line that sweeps down the board again and again, like a radar trace.
 #include "opponents/ScanLineMover.h"
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// Slides a texture across its surface at a steady rate (water, scrolling stripes).
 #include "opponents/ScrollingUVs.h"
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// Slides a texture across its surface at a steady rate (water, scrolling stripes).
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Spins a prop about its own up axis, clockwise seen from above for a positive speed.
 #include "opponents/SimpleRotation.h"
 
 #include "platform/core/Runtime.h"

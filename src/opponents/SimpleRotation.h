@@ -1,3 +1,4 @@
+// Spins a prop about its own up axis, clockwise seen from above for a positive speed.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Holds the game still for as long as it is active.
 #include "opponents/Timestop.h"
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// Holds the game still for as long as it is active.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// A population together with where it sits in its list.
 #include "opponents/ValueAtIndex.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// A population together with where it sits in its list.
 #pragma once
 
 #include "platform/scene/FieldCodec.h"

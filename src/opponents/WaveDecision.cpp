@@ -1,3 +1,4 @@
+// Whether the enemy needs a reinforcement wave.
 #include "opponents/WaveDecision.h"
 
 namespace tf {

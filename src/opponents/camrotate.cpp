@@ -1,3 +1,4 @@
+// A quarter turn of a camera's heading about the vertical, keeping its pitch.
 #include "opponents/camrotate.h"
 
 #include "battlefield/StoreKeys.h"

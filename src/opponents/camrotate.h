@@ -1,3 +1,4 @@
+// A quarter turn of a camera's heading about the vertical, keeping its pitch.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// The wave counter of the endless level: how many enemy waves are still to come.
 #include "opponents/endlessManager.h"
 
 #include "opponents/enemyMastermind.h"

@@ -1,3 +1,4 @@
+// The wave counter of the endless level: how many enemy waves are still to come.
 #pragma once
 
 #include "platform/core/Component.h"

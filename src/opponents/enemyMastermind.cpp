@@ -1,3 +1,4 @@
+// The enemy side's commander.
 #include "opponents/enemyMastermind.h"
 
 #include "battlefield/baseManager.h"

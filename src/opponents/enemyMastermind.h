@@ -1,3 +1,4 @@
+// The enemy side's commander.
 #pragma once
 
 #include "opponents/Commander.h"

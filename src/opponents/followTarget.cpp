@@ -1,3 +1,4 @@
+// Keeps the entity at a fixed offset from another one.
 #include "opponents/followTarget.h"
 
 #include "platform/core/Entity.h"

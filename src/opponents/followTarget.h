@@ -1,3 +1,4 @@
+// Keeps the entity at a fixed offset from another one.
 #pragma once
 
 #include "platform/core/Component.h"

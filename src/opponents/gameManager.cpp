@@ -1,3 +1,4 @@
+// The referee of a conquest match.
 #include "opponents/gameManager.h"
 
 #include "battlefield/baseManager.h"

@@ -1,3 +1,4 @@
+// The referee of a conquest match.
 #pragma once
 
 #include "battlefield/ConquestState.h"

@@ -1,3 +1,4 @@
+// The outlanders' commander: a turn 3 seconds in and then every `checkPeriod` seconds.
 #include "opponents/outlanderMastermind.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// The outlanders' commander: a turn 3 seconds in and then every `checkPeriod` seconds.
 #pragma once
 
 #include "opponents/Commander.h"

@@ -1,3 +1,4 @@
+// Undoes any tint the template's material carries: the entity starts opaque white.
 #include "opponents/resetMaterialColor.h"
 
 #include "platform/render/MeshRenderer.h"

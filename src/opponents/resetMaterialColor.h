@@ -1,3 +1,4 @@
+// Undoes any tint the template's material carries: the entity starts opaque white.
 #pragma once
 
 #include "platform/core/Component.h"

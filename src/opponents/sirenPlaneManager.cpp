@@ -1,3 +1,4 @@
+// The warning that a reinforcement wave is coming.
 #include "opponents/sirenPlaneManager.h"
 
 #include "platform/audio/AudioSource.h"

@@ -1,3 +1,4 @@
+// The warning that a reinforcement wave is coming.
 #pragma once
 
 #include "platform/audio/AudioClip.h"

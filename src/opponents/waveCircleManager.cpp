@@ -1,3 +1,4 @@
+// The circle drawn under the base a reinforcement wave flies to.
 #include "opponents/waveCircleManager.h"
 
 #include "platform/core/Entity.h"

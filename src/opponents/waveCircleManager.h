@@ -1,3 +1,4 @@
+// The circle drawn under the base a reinforcement wave flies to.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,29 +1,14 @@
+// Tests of the command line: options, failures, the store folder and the exit codes.
+#include "support/RunBinary.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace tf::test {
 namespace {
-
-struct Result {
-    int exitCode;
-    std::string output; // stdout and stderr together
-};
-
-Result runBinary(const std::string& arguments) {
-    const std::string command = std::string(TWOFRONTS_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -79,7 +64,7 @@ TEST(CommandLine, FailuresAreOneLineAndNonZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const Result r = runBinary(c.arguments);
+        const BinaryRun r = runBinary(c.arguments);
         EXPECT_NE(r.exitCode, 0);
         EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
@@ -87,7 +72,7 @@ TEST(CommandLine, FailuresAreOneLineAndNonZero) {
 }
 
 TEST(CommandLine, HelpDocumentsEveryOption) {
-    const Result r = runBinary("--help");
+    const BinaryRun r = runBinary("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* option : {"--scene", "--scene-file", "--headless", "--seed", "--frames", "--seconds", "--dt", "--input",
                                "--dump", "--dump-at", "--screenshot-at", "--data-dir", "--window", "--fullscreen", "--log",

@@ -1,3 +1,4 @@
+// Tests of the state dump and of input scripts run through the binary.
 #include "app/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"

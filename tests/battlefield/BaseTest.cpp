@@ -1,3 +1,4 @@
+// Tests of bases: garrisons, growth, sizes, looks, names and the reach highlight.
 #include "Board.h"
 
 #include "battlefield/EntityNames.h"

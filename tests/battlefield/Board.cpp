@@ -1,3 +1,4 @@
+// A small conquest board built in code, and the battle that runs it.
 #include "Board.h"
 
 #include "battlefield/baseManager.h"

@@ -1,3 +1,4 @@
+// A small conquest board built in code, and the battle that runs it.
 #pragma once
 
 #include "battlefield/Sides.h"

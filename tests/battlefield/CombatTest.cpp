@@ -1,3 +1,4 @@
+// Tests of convoys arriving: reinforcement, combat, capture, retreat and the tallies.
 #include "Board.h"
 #include "Tallies.h"
 

@@ -1,3 +1,4 @@
+// Tests of convoys on their way: routes, flights, speeds, sprites and arrival.
 #include "Board.h"
 
 #include "battlefield/SpriteSheet.h"

@@ -1,3 +1,4 @@
+// Tests of the battlefield graph: nodes, reach lists and the route lookup.
 #include "Board.h"
 
 #include "battlefield/RouteLookup.h"

@@ -1,3 +1,4 @@
+// Tests of the floating retreat text and the convoys' sounds.
 #include "Board.h"
 
 #include "battlefield/globalTextMeshManager.h"

@@ -1,3 +1,4 @@
+// Tests of the conquest shared state: starting values, reset and the dump.
 #include "Board.h"
 
 #include "app/StateDump.h"

@@ -1,3 +1,4 @@
+// Tests of the store keys: their types, defaults and stored names.
 #include "battlefield/StoreKeys.h"
 #include "support/TestRuntime.h"
 

@@ -1,3 +1,4 @@
+// The battle's five tallies as one value, to read from the match state or to set it.
 #pragma once
 
 #include "opponents/gameManager.h"

@@ -1,3 +1,4 @@
+// Tests of the player's taps: selections, halves and wholes, orders and reach.
 #include "Board.h"
 
 #include "battlefield/baseManager.h"

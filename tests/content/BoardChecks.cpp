@@ -1,3 +1,4 @@
+// Checks of a loaded conquest board: routes, reach, heights and looks.
 #include "content/BoardChecks.h"
 
 #include "battlefield/baseManager.h"

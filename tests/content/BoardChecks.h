@@ -1,3 +1,4 @@
+// Checks of a loaded conquest board: routes, reach, heights and looks.
 #pragma once
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// Every shipped conquest board, checked as it loads and run headless.
 #include "content/BoardChecks.h"
 
 #include "battlefield/baseManager.h"

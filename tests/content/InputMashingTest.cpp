@@ -1,3 +1,4 @@
+// Every shipped scene survives random taps, clicks, keys and wheel turns.
 #include "content/BoardChecks.h"
 
 #include "platform/core/Log.h"

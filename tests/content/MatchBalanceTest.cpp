@@ -1,3 +1,4 @@
+// Balance of the shipped levels: the bot wins them and an idle player loses them.
 #include "content/BoardChecks.h"
 
 #include "opponents/gameManager.h"

@@ -1,3 +1,4 @@
+// Tests of the back controls and the loading veil.
 #include "frontend/backToButton.h"
 #include "frontend/nowLoading.h"
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Tests of the conquest level buttons and level selection: locks, marks and loads.
 #include "frontend/ConquestLevelButton.h"
 #include "frontend/MenuInput.h"
 #include "battlefield/StoreKeys.h"

@@ -1,3 +1,4 @@
+// Tests of the conquest menu: rank, experience and its entries.
 #include "battlefield/StoreKeys.h"
 #include "platform/core/Entity.h"
 #include "platform/store/SettingsStore.h"

@@ -1,3 +1,4 @@
+// Tests of the conquest HUD: the sound switch, pause and its page.
 #include "ResultsFixture.h"
 
 #include "battlefield/StoreKeys.h"

@@ -1,3 +1,4 @@
+// Tests of the per-level gold time.
 #include "battlefield/StoreKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TestRuntime.h"

@@ -1,3 +1,4 @@
+// Scripted input for menu tests: one event in the next frame.
 #include "frontend/MenuInput.h"
 
 #include "platform/input/Input.h"

@@ -1,3 +1,4 @@
+// Scripted input for menu tests: one event in the next frame.
 #pragma once
 
 #include "platform/scene/Json.h"

@@ -1,3 +1,4 @@
+// Tests of the music player, the scene music and the two button helpers.
 #include "frontend/bgAudioManager.h"
 #include "frontend/fixButtonPositionOnAllResolutions.h"
 #include "frontend/musicPlayerAlwaysAlive.h"
@@ -12,7 +13,8 @@
 namespace tf::test {
 namespace {
 
-const std::set<std::string> kTracks = {"music/calm_fields.ogg", "music/quiet_front.ogg", "music/long_watch.ogg"};
+const std::set<std::string> kTracks = {"music/calm_fields.ogg", "music/quiet_front.ogg", "music/long_watch.ogg",
+                                       "music/open_road.ogg"};
 
 // A menu scene with the shipped music spawner; loading it goes through the normal end-of-frame swap.
 void visitMenu(TestRuntime& t, const std::string& name) {
@@ -55,12 +57,12 @@ TEST(Music, ASwitchedOffSourceIsBackOnTheNextFrame) {
 TEST(Music, EachSceneStartPicksOneTrackAtRandomAndLoopsIt) {
     TestRuntime t;
     std::set<std::string> picked;
-    for (std::uint64_t seed = 0; seed < 12; ++seed) {
+    for (std::uint64_t seed = 0; seed < 16; ++seed) {
         t->cosmeticRandom().reseed(seed);
         t.loadInline(Json::parse(R"({"entities": [{"name": "Music", "components": [
             {"type": "AudioSource", "playOnAwake": false},
             {"type": "bgAudioManager", "bgMusicArray": ["music/calm_fields.ogg", "music/quiet_front.ogg",
-                                                         "music/long_watch.ogg"]}]}]})"));
+                                                         "music/long_watch.ogg", "music/open_road.ogg"]}]}]})"));
         t.frames(1);
         const Entity& music = t.entity("Music");
         const AudioSource& source = *music.getComponent<AudioSource>();

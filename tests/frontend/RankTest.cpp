@@ -1,3 +1,4 @@
+// Tests of the rank and the experience bar.
 #include "opponents/gameManager.h"
 #include "battlefield/StoreKeys.h"
 #include "frontend/rankManager.h"

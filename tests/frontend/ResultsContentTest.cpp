@@ -1,3 +1,4 @@
+// Tests of the shipped results panel and HUD in a shipped level.
 #include "frontend/winPlane.h"
 #include "frontend/hudManagaer.h"
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// A results panel with stand-in levels, for the results tests.
 #include "ResultsFixture.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// A results panel with stand-in levels, for the results tests.
 #pragma once
 
 #include "battlefield/Tallies.h"

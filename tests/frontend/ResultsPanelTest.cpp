@@ -1,3 +1,4 @@
+// Tests of the results panel: money, experience, records, badge and buttons.
 #include "ResultsFixture.h"
 
 #include "frontend/ResultsFigures.h"

@@ -1,3 +1,4 @@
+// Tests of the conquest scene flow: title, menu, levels and back.
 #include "frontend/MenuInput.h"
 #include "support/TestRuntime.h"
 

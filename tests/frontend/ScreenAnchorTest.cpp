@@ -1,3 +1,4 @@
+// Tests of the screen anchor that holds panels in the camera's frame.
 #include "platform/core/Entity.h"
 #include "platform/core/Transform.h"
 #include "support/TestRuntime.h"

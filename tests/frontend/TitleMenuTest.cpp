@@ -1,3 +1,4 @@
+// Tests of the title screen.
 #include "frontend/MenuInput.h"
 #include "battlefield/StoreKeys.h"
 #include "platform/store/SettingsStore.h"

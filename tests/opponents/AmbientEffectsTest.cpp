@@ -1,3 +1,4 @@
+// Tests of the ambient effects: clouds, scan line, sprite sheets and timed removal.
 #include "opponents/AnimatedTextureUV.h"
 #include "opponents/CloudMover.h"
 #include "opponents/FXCreator.h"

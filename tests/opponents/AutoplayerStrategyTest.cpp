@@ -1,3 +1,4 @@
+// Tests of the bot's choice of sources and targets.
 #include "opponents/AutoplayerStrategy.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the player-side bot playing through taps.
 #include "../battlefield/Board.h"
 
 #include "battlefield/baseManager.h"

@@ -1,3 +1,4 @@
+// Tests of the camera helpers: turns, clamps, keyboard and stick pans.
 #include "battlefield/StoreKeys.h"
 #include "opponents/CameraBehaviors.h"
 #include "opponents/FourWayController.h"

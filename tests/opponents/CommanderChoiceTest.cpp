@@ -1,3 +1,4 @@
+// Tests of the commanders' choice of source and target.
 #include "opponents/Commanders.h"
 
 #include "battlefield/baseManager.h"

@@ -1,3 +1,4 @@
+// Tests of how much the commanders send.
 #include "opponents/Commanders.h"
 
 #include "battlefield/baseManager.h"

@@ -1,3 +1,4 @@
+// Tests of the commanders' turns, census and reports.
 #include "opponents/Commanders.h"
 
 #include "battlefield/baseManager.h"

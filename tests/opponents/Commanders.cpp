@@ -1,3 +1,4 @@
+// Boards and scripted rule draws for the commander tests.
 #include "opponents/Commanders.h"
 
 #include "opponents/enemyMastermind.h"

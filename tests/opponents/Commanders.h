@@ -1,3 +1,4 @@
+// Boards and scripted rule draws for the commander tests.
 #pragma once
 
 #include "battlefield/Board.h"

@@ -1,3 +1,4 @@
+// Tests of the spinning and following props.
 #include "opponents/ScrollingUVs.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Tests of the referee: verdicts, the clock and the play-time accounting.
 #include "battlefield/Board.h"
 
 #include "battlefield/baseManager.h"

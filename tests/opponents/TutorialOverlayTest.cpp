@@ -1,3 +1,4 @@
+// Tests of the how-to-play overlay.
 #include "opponents/DESTROY.h"
 #include "platform/core/Entity.h"
 #include "platform/ui/UserInterface.h"

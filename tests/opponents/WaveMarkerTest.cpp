@@ -1,3 +1,4 @@
+// Tests of the wave markers: the siren and the circle under the aided base.
 #include "opponents/Commanders.h"
 
 #include "opponents/sirenPlaneManager.h"

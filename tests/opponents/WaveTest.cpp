@@ -1,3 +1,4 @@
+// Tests of the enemy's reinforcement waves and the endless counter.
 #include "opponents/Commanders.h"
 
 #include "battlefield/baseManager.h"

@@ -1,3 +1,4 @@
+// Components the tests use to record what happened, in order.
 #pragma once
 
 #include "platform/core/Component.h"

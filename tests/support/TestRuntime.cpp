@@ -1,3 +1,4 @@
+// A headless runtime for tests, with helpers to load scenes and step frames.
 #include "support/TestRuntime.h"
 
 #include "support/TestComponents.h"

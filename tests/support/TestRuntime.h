@@ -1,3 +1,4 @@
+// A headless runtime for tests, with helpers to load scenes and step frames.
 #pragma once
 
 #include "platform/core/Runtime.h"

@@ -3,8 +3,10 @@
 #include "support/TestRuntime.h"
 
 #include "platform/input/Input.h"
+#include "platform/nav/NavTypes.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/SceneFiles.h"
 #include "platform/scene/Template.h"
@@ -17,7 +19,7 @@ std::unique_ptr<Runtime> bootTestRuntime(const Runtime::Options& options) {
     static std::once_flag once;
     std::call_once(once, [] {
         registerPhysicsTypes();
-        registerNavigationTypes();
+        registerNavTypes();
     });
     auto runtime = std::make_unique<Runtime>(options);
     runtime->log().setQuiet(true);

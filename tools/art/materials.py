@@ -7,6 +7,9 @@ import sys
 
 SIDES = ("neutral", "player", "enemy", "outlander")
 SHEET = 1 / 6
+# The ground is wide enough to fill the widest view; the grain repeats this often across it so
+# a grain keeps its size.
+GROUND_GRAIN_SCALE = [48, 48]
 
 
 def write(out_dir, name, material):
@@ -31,11 +34,11 @@ def main(out_dir):
                               "mainTextureScale": [SHEET, SHEET], "mainTextureOffset": [0, 1 - SHEET],
                               "unlit": True})
     write(out_dir, "board_sand", {"color": "#D8C08A", "mainTexture": "textures/ground_grain.png",
-                                  "mainTextureScale": [12, 12], "smoothness": 0.0})
+                                  "mainTextureScale": GROUND_GRAIN_SCALE, "smoothness": 0.0})
     write(out_dir, "board_grass", {"color": "#7FA653", "mainTexture": "textures/ground_grain.png",
-                                   "mainTextureScale": [12, 12], "smoothness": 0.0})
+                                   "mainTextureScale": GROUND_GRAIN_SCALE, "smoothness": 0.0})
     write(out_dir, "board_snow", {"color": "#E6EBF0", "mainTexture": "textures/ground_grain.png",
-                                  "mainTextureScale": [12, 12], "smoothness": 0.05})
+                                  "mainTextureScale": GROUND_GRAIN_SCALE, "smoothness": 0.05})
     write(out_dir, "board_rock", {"color": "#A88F66", "mainTexture": "textures/ground_grain.png",
                                   "mainTextureScale": [2, 2], "smoothness": 0.05})
     # Under 1 alpha draws blended, so the ring's clear middle stays clear.

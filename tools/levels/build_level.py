@@ -21,17 +21,13 @@ import os
 import re
 import sys
 
+from camera_framing import FIELD_OF_VIEW, NARROWEST_ASPECT, PITCH, Framing
+
 GROUND_TRAVEL_HEIGHT = 0.21  # ground convoys ride here and must pass within reach of route points
 BASE_HEIGHT = 0.23           # between the two travel heights, so straight arrivals succeed too
 ROAD_HEIGHT = 0.02
 POINT_SPACING = 0.9          # route points along a road
 ROAD_SAMPLE = 0.2            # road line resolution
-FIELD_OF_VIEW = 50.0
-PITCH = 60.0
-NARROWEST_ASPECT = 4 / 3
-BOARD_MARGIN = 0.7
-# The top of the screen, as a fraction of half its height, is kept free of the board.
-TOP_BAND = 0.16
 HERE = os.path.dirname(os.path.abspath(__file__))
 KIT_PATH = os.path.join(HERE, "match-kit.json")
 PLACEHOLDER = re.compile(r"\$\{(\w+)\}")
@@ -143,49 +139,8 @@ def make_base(base, reach):
     return entry
 
 
-def camera_basis(pitch):
-    s, c = math.sin(math.radians(pitch)), math.cos(math.radians(pitch))
-    return (0.0, -s, c), (0.0, c, s)  # forward, up; right is +x
-
-
-def project(camera, point, forward, up):
-    """Tangents of a point's angles right of and above the view axis."""
-    d = [point[i] - camera[i] for i in range(3)]
-    depth = sum(d[i] * forward[i] for i in range(3))
-    return d[0] / depth, sum(d[i] * up[i] for i in range(3)) / depth, depth
-
-
 def place_camera(bases):
-    corners = []
-    for base in bases.values():
-        x, z = base["at"]
-        half = base_width(base["capacity"]) / 2 + BOARD_MARGIN
-        corners += [(x + sx * half, BASE_HEIGHT, z + sz * half) for sx in (-1, 1) for sz in (-1, 1)]
-    xs = [p[0] for p in corners]
-    zs = [p[2] for p in corners]
-    centre_x, centre_z = (min(xs) + max(xs)) / 2, (min(zs) + max(zs)) / 2
-    forward, up = camera_basis(PITCH)
-    tan_v = math.tan(math.radians(FIELD_OF_VIEW / 2))
-    tan_h = tan_v * NARROWEST_ASPECT
-    highest = tan_v * (1 - TOP_BAND)
-    for step in range(2000):
-        distance = 5 + step * 0.05
-        # Slide the aim along the board until the spare room above equals the room below.
-        best = None
-        for shift in range(-160, 161):
-            target = (centre_x, 0.0, centre_z + shift * 0.025)
-            camera = tuple(target[i] - forward[i] * distance for i in range(3))
-            seen = [project(camera, p, forward, up) for p in corners]
-            if min(depth for _, _, depth in seen) <= 0:
-                continue
-            top, bottom = max(v for _, v, _ in seen), min(v for _, v, _ in seen)
-            imbalance = abs((highest - top) - (bottom + tan_v))
-            if best is None or imbalance < best[0]:
-                best = (imbalance, camera, seen)
-        _, camera, seen = best
-        if all(abs(h) <= tan_h and -tan_v <= v <= highest for h, v, _ in seen):
-            return [r4(v) for v in camera]
-    raise SystemExit("the board is too large to frame")
+    return [r4(v) for v in Framing(bases, base_width, BASE_HEIGHT).place()]
 
 
 def make_rock(index, rock):

@@ -25,3 +25,4 @@ sox "$work/cycle.wav" "$work/cycle.wav" $format "$work/cycles.wav"
 sox -n $format "$work/wind.wav" synth 6.8 pinknoise highpass 500 lowpass 2500 gain -n -30
 sox -m "$work/cycles.wav" "$work/wind.wav" $format "$out/wave_siren.wav" \
     reverb 20 fade 0.15 6.8 1.2 gain -n -9
+level "$out/wave_siren.wav" $EFFECT_LEVEL

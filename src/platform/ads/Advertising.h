@@ -1,3 +1,4 @@
+// Advertisements as the games ask for them.
 #pragma once
 
 #include "platform/core/Service.h"

@@ -1,3 +1,4 @@
+// The provider of a build without an advertising network: shows nothing.
 #include "platform/ads/NoAdvertising.h"
 
 namespace tf {

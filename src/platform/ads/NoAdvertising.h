@@ -1,3 +1,4 @@
+// The provider of a build without an advertising network: shows nothing.
 #pragma once
 
 #include "platform/ads/Advertising.h"

@@ -1,3 +1,4 @@
+// Sound for one runtime: the master volume, the global pause and the playing voices.
 #include "platform/audio/Audio.h"
 
 #include "platform/audio/AudioSource.h"

@@ -1,3 +1,4 @@
+// Sound for one runtime: the master volume, the global pause and the playing voices.
 #pragma once
 
 #include "platform/audio/SoundClock.h"

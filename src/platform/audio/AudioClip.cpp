@@ -1,3 +1,4 @@
+// A sound file (WAV or OGG) with what its header says about it.
 #include "platform/audio/AudioClip.h"
 
 #include "platform/audio/ClipHeaders.h"

@@ -1,3 +1,4 @@
+// A sound file (WAV or OGG) with what its header says about it.
 #pragma once
 
 #include <cstdint>

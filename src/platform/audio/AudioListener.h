@@ -1,3 +1,4 @@
+// Marks the entity the game is heard from, usually the main camera.
 #pragma once
 
 #include "platform/core/Component.h"

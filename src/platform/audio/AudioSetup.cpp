@@ -1,17 +1,12 @@
+// Adds the sound service and the clip assets to a runtime.
 #include "platform/audio/AudioSetup.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Runtime.h"
+#include "platform/scene/Assets.h"
 
 namespace tf {
-
-void registerAudioTypes() {
-    TypeRegistry& types = TypeRegistry::instance();
-    types.addComponent<AudioSource>("AudioSource");
-    types.addComponent<AudioListener>("AudioListener");
-}
 
 void addAudio(Runtime& runtime) {
     addAudioClipKind(runtime.service<Assets>());

@@ -1,3 +1,4 @@
+// Plays clips on its entity.
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/Audio.h"

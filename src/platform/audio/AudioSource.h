@@ -1,3 +1,4 @@
+// Plays clips on its entity.
 #pragma once
 
 #include "platform/audio/AudioClip.h"

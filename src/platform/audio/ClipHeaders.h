@@ -1,3 +1,4 @@
+// What a sound file's header tells without decoding the sound.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Reads the length of an OGG file.
 #include "platform/audio/ClipHeaders.h"
 
 #include "platform/core/SceneManager.h"

@@ -1,3 +1,4 @@
+// Plays interleaved 16-bit frames faster or slower by linear interpolation.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Sound through SDL_mixer, for runs with a sound card.
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Resample.h"
 #include "platform/audio/SoundOutput.h"
@@ -10,6 +11,8 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <span>
@@ -151,6 +154,26 @@ private:
     bool warnedFull_ = false;
 };
 
+// Whether any sound server or card could answer. When none can, SDL would still try ALSA,
+// whose library writes a dozen lines to stderr before failing: the device is not asked for.
+// Anything that may route sound elsewhere (a named driver, an ALSA configuration) counts.
+bool soundDeviceReachable() {
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr) return true;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> places = {"/etc/asound.conf", "/var/run/pulse/native", "/dev/dsp"};
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        places.emplace_back(fs::path(runtime) / "pulse/native");
+        places.emplace_back(fs::path(runtime) / "pipewire-0");
+    }
+    if (const char* home = std::getenv("HOME")) places.emplace_back(fs::path(home) / ".asoundrc");
+    for (const fs::path& place : places)
+        if (fs::exists(place, ec)) return true;
+    for (fs::directory_iterator it("/dev/snd", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with("pcm")) return true;
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<SoundOutput> openDeviceOutput(Log& log) {
@@ -163,6 +186,7 @@ std::unique_ptr<SoundOutput> openDeviceOutput(Log& log) {
         deviceTaken = false;
         return std::unique_ptr<SoundOutput>();
     };
+    if (!soundDeviceReachable()) return fail("no sound card or sound server found");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("no audio driver (") + SDL_GetError() + ")");
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kBufferFrames, nullptr, 0) != 0) {

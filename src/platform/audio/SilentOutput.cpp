@@ -1,3 +1,4 @@
+// The sound output of runs without a sound card: nothing to hear.
 #include "platform/audio/SoundOutput.h"
 
 namespace tf {

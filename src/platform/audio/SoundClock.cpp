@@ -1,3 +1,4 @@
+// One frame of a voice's clock, the same for every voice.
 #include "platform/audio/SoundClock.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// One frame of a voice's clock, the same for every voice.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Where sound goes: the sound card through SDL_mixer, or nowhere.
 #pragma once
 
 #include <cstdint>

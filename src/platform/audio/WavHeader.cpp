@@ -1,3 +1,4 @@
+// Reads the header of a WAV file.
 #include "platform/audio/ClipHeaders.h"
 
 #include "platform/core/SceneManager.h"

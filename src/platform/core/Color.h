@@ -1,3 +1,4 @@
+// Linear RGBA, each channel 0..1.
 #pragma once
 
 namespace tf {

@@ -1,3 +1,4 @@
+// A behaviour attached to an entity: the component base and its hooks.
 #include "platform/core/Component.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// A named, tagged node of the scene with a transform and components.
 #include "platform/core/Entity.h"
 
 #include "platform/core/Runtime.h"

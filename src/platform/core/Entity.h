@@ -1,3 +1,4 @@
+// A named, tagged node of the scene with a transform and components.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Entities built off-scene (by a loader or a template) that join the scene together.
 #include "platform/core/EntityBatch.h"
 
 namespace tf {

@@ -1,3 +1,4 @@
+// A weak reference to an entity that reads as gone once it is destroyed.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Entities by a name or a tag, each key's list in creation order.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The per-frame hook passes the scene runs over its components.
 #pragma once
 
 #include <concepts>

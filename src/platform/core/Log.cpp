@@ -1,5 +1,7 @@
+// The platform log: plain lines and errors.
 #include "platform/core/Log.h"
 
+#include <cstdio>
 #include <iostream>
 
 namespace tf {
@@ -25,8 +27,25 @@ std::string Log::format(const Line& line) {
     return line.level == Level::Error ? "error: " + line.text : line.text;
 }
 
+std::string Log::printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        out += escaped;
+    }
+    return out;
+}
+
 void Log::write(Level level, std::string_view text) {
-    lines_.push_back({level, std::string(text)});
+    if (lines_.size() == kKeptLines) lines_.pop_front();
+    lines_.push_back({level, printable(text)});
     const std::string formatted = format(lines_.back());
     if (!quiet_) std::cerr << formatted << '\n';
     if (file_.is_open()) file_ << formatted << '\n' << std::flush;

@@ -1,3 +1,4 @@
+// Where entities and components live.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +9,11 @@ namespace tf {
 // entities and ten components), so they are cut from slabs by size class and reused last freed
 // first: a new object lands where the last one of its size left the cache warm, and the objects
 // a frame pass walks sit close together. Memory goes back to the slabs, never to the system.
-// Main thread only, as is everything that makes or destroys entities. Under the address
-// checker every object comes from the system instead, so a use after free is still caught.
+// Every thread has free lists of its own, so runtimes on several threads (host and client of a
+// network test) make and destroy at once without a lock; an object may be destroyed on another
+// thread than the one that made it, and what a thread leaves free when it ends goes to the
+// threads after it. Under the address checker every object comes from the system instead, so
+// a use after free is still caught.
 class ObjectSlabs {
 public:
     static void* allocate(std::size_t size);

@@ -1,3 +1,4 @@
+// Goes from 0 up to `length` and back down again as t grows, over and over.
 #pragma once
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// A small, portable generator (PCG32) so a seed gives the same draws on every machine.
 #include "platform/core/Random.h"
 
 namespace tf {

@@ -1,3 +1,4 @@
+// A ray: an origin and a unit direction.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// A timed routine: a coroutine that a component starts and that waits on scaled time.
 #pragma once
 
 #include <coroutine>

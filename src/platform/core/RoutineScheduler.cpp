@@ -1,3 +1,4 @@
+// Owns every running routine.
 #include "platform/core/RoutineScheduler.h"
 
 #include "platform/core/Component.h"

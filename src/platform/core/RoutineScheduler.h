@@ -1,3 +1,4 @@
+// Owns every running routine.
 #pragma once
 
 #include "platform/core/Component.h"

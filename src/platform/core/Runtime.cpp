@@ -1,3 +1,4 @@
+// The runtime: everything one device runs, with its services and shared values.
 #include "platform/core/Runtime.h"
 
 namespace tf {

@@ -1,3 +1,4 @@
+// The scene: the entities of one runtime, their lookups and the frame passes over their components.
 #include "platform/core/Scene.h"
 
 #include "platform/core/Component.h"
@@ -203,7 +204,7 @@ void Scene::destroy(Entity& e, double delaySeconds) {
     destroyQueue_.push_back(e.handle());
 }
 
-template <void (Component::*Hook)()>
+template <void (Component::*Hook)(), bool LookAhead>
 void Scene::runPass(FramePass pass) {
     PassList& list = passLists_[static_cast<std::size_t>(pass)];
     // Hooks may disable, enable, (de)activate and destroy, which only rewrites entries; starts
@@ -218,7 +219,7 @@ void Scene::runPass(FramePass pass) {
     Component* const* const runnable = list.runnable.data();
     const std::size_t count = list.runnable.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if constexpr (Hook == &Component::onPhysicsStep)
+        if constexpr (LookAhead)
             if (i + 1 < count && runnable[i + 1]) runnable[i + 1]->aheadOfPhysicsStep();
         if (Component* c = runnable[i]) (c->*Hook)();
     }
@@ -246,7 +247,7 @@ void Scene::runStarts() {
         if (pendingStart_[i]) pendingStart_[i]->pendingIndex_ = static_cast<std::uint32_t>(i);
 }
 
-void Scene::runPhysicsSteps() { runPass<&Component::onPhysicsStep>(FramePass::physicsStep); }
+void Scene::runPhysicsSteps() { runPass<&Component::onPhysicsStep, true>(FramePass::physicsStep); }
 void Scene::runUpdates() { runPass<&Component::onUpdate>(FramePass::update); }
 void Scene::runLateUpdates() { runPass<&Component::onLateUpdate>(FramePass::lateUpdate); }
 void Scene::runInterface() { runPass<&Component::onInterface>(FramePass::interface); }

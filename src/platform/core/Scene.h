@@ -1,3 +1,4 @@
+// The scene: the entities of one runtime, their lookups and the frame passes over their components.
 #pragma once
 
 #include "platform/core/EntityBatch.h"
@@ -131,7 +132,8 @@ private:
     void destroyNow(Entity& entity);
     void unregister(Entity& entity);
     void compact();
-    template <void (Component::*Hook)()>
+    // LookAhead: each component is asked to get ready while the one before runs (physics steps).
+    template <void (Component::*Hook)(), bool LookAhead = false>
     void runPass(FramePass pass);
 
     Runtime& runtime_;

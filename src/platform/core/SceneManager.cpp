@@ -1,3 +1,4 @@
+// Loads scenes by name, now or at the end of the frame, and remembers the current one.
 #include "platform/core/SceneManager.h"
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// A platform service owned by the runtime (input, store, physics, renderer, ...).
 #pragma once
 
 namespace tf {

@@ -1,3 +1,4 @@
+// The per-runtime home of what the games treat as static fields.
 #pragma once
 
 #include <atomic>

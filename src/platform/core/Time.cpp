@@ -1,3 +1,4 @@
+// The frame clock: frame time, level time, game time and the time scale.
 #include "platform/core/Time.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Position, rotation and scale relative to the parent, with a cached world matrix.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// The frame's input state: touches, mouse, keys, filled by the input sources.
 #include "platform/input/Input.h"
 
 #include "platform/core/Time.h"
@@ -61,6 +62,7 @@ void Input::touch(int id, TouchPhase phase, glm::vec2 position) {
     const auto it = std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
     if (it == touches_.end()) {
         // A finger can begin and end within one frame (a quick tap): it shows as ended.
+        if (touches_.size() == kMaxTouches) touches_.erase(touches_.begin());
         touches_.push_back({id, phase, position, glm::vec2(0.0f)});
         return;
     }

@@ -1,3 +1,4 @@
+// The frame's input state: touches, mouse, keys, filled by the input sources.
 #pragma once
 
 #include "platform/core/Service.h"
@@ -38,6 +39,10 @@ public:
 class Input : public Service {
 public:
     static constexpr int kMouseButtons = 3;
+    // More fingers than any screen tells apart. Past it the oldest touch makes room: a script
+    // of a million fingers that never lift stays as cheap as ten, and a device that lost some
+    // lifts still takes new touches.
+    static constexpr std::size_t kMaxTouches = 64;
 
     explicit Input(const Time& time) : time_(time) {}
 

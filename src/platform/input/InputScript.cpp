@@ -1,27 +1,52 @@
+// Replays a JSON array of timed input events (see --help of the binary for the event forms).
 #include "platform/input/InputScript.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/scene/Assets.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/TypeRegistry.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tf {
 
 namespace {
 
+// A number as a float; beyond the float range the conversion would be undefined.
+std::optional<float> floatOf(const Json& json) {
+    if (!json.is_number()) return std::nullopt;
+    const double value = json.get<double>();
+    if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+    return static_cast<float>(value);
+}
+
+// A whole number that fits an int, read without the library's silent narrowing.
+std::optional<int> intOf(const Json& json) {
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<unsigned long long>();
+        if (value > static_cast<unsigned long long>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(value);
+    }
+    if (!json.is_number_integer()) return std::nullopt;
+    const auto value = json.get<long long>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+}
+
 glm::vec2 readPoint(const Json& json) {
-    if (!json.is_array() || json.size() != 2 || !json[0].is_number() || !json[1].is_number())
-        throw std::invalid_argument("expected a screen point [x, y]");
-    return {json[0].get<float>(), json[1].get<float>()};
+    const std::optional<float> x = json.is_array() && json.size() == 2 ? floatOf(json[0]) : std::nullopt;
+    const std::optional<float> y = json.is_array() && json.size() == 2 ? floatOf(json[1]) : std::nullopt;
+    if (!x || !y) throw std::invalid_argument("expected a screen point [x, y]");
+    return {*x, *y};
 }
 
 int readButton(const Json& json) {
     if (!json.contains("button")) return 0;
-    if (!json["button"].is_number_integer()) throw std::invalid_argument("\"button\" is 0, 1 or 2");
-    const int b = json["button"].get<int>();
-    if (b < 0 || b >= Input::kMouseButtons) throw std::invalid_argument("\"button\" is 0, 1 or 2");
-    return b;
+    const std::optional<int> b = intOf(json["button"]);
+    if (!b || *b < 0 || *b >= Input::kMouseButtons) throw std::invalid_argument("\"button\" is 0, 1 or 2");
+    return *b;
 }
 
 std::string readKey(const Json& json) {
@@ -45,17 +70,24 @@ OperationArg readArg(const Json& args, std::optional<EntitySelector>& entity) {
     if (args.empty()) return std::monostate{};
     const Json& arg = args[0];
     if (arg.is_string()) return arg.get<std::string>();
-    if (arg.is_number_integer()) return arg.get<int>();
-    if (arg.is_number()) return arg.get<float>();
+    if (arg.is_number_integer()) {
+        if (const std::optional<int> number = intOf(arg)) return *number;
+        throw std::invalid_argument("a whole-number argument fits in 32 bits");
+    }
+    if (const std::optional<float> number = floatOf(arg)) return *number;
     if (arg.is_boolean()) return arg.get<bool>();
-    if (arg.is_array() && arg.size() == 3 && std::all_of(arg.begin(), arg.end(), [](const Json& v) { return v.is_number(); }))
-        return glm::vec3(arg[0].get<float>(), arg[1].get<float>(), arg[2].get<float>());
+    if (arg.is_array() && arg.size() == 3) {
+        const std::optional<float> x = floatOf(arg[0]), y = floatOf(arg[1]), z = floatOf(arg[2]);
+        if (x && y && z) return glm::vec3(*x, *y, *z);
+    }
     if (arg.is_object()) {
         entity.emplace(arg);
         return EntityHandle{};
     }
     throw std::invalid_argument("an argument is a string, a number, true or false, [x, y, z] or an entity selector");
 }
+
+constexpr long long kLastFrame = std::numeric_limits<long long>::max();
 
 constexpr const char* kEventKeys[] = {"tap",   "click",  "mouseDown", "mouseUp", "mouseMove", "scroll",
                                       "touch", "key",    "keyDown",   "keyUp",   "press",     "call"};
@@ -65,9 +97,7 @@ constexpr const char* kEventKeys[] = {"tap",   "click",  "mouseDown", "mouseUp",
 std::unique_ptr<InputScript> InputScript::load(const std::string& path, Runtime& runtime) {
     Json json;
     try {
-        json = Json::parse(readTextFile(path));
-    } catch (const Json::parse_error& e) {
-        throw ScriptError(path + ": " + e.what());
+        json = parseJsonText(readTextFile(path), path);
     } catch (const LoadError& e) {
         throw ScriptError(e.what());
     }
@@ -82,6 +112,8 @@ std::unique_ptr<InputScript> InputScript::parse(const Json& events, const std::s
             script->addEvent(events[i], i);
         } catch (const std::invalid_argument& e) {
             throw ScriptError(name + ": event " + std::to_string(i) + ": " + e.what());
+        } catch (const Json::exception& e) {
+            throw ScriptError(name + ": event " + std::to_string(i) + ": " + describeJsonError(e));
         }
     }
     std::stable_sort(script->events_.begin(), script->events_.end(),
@@ -91,7 +123,10 @@ std::unique_ptr<InputScript> InputScript::parse(const Json& events, const std::s
 
 void InputScript::addEvent(const Json& json, std::size_t index) {
     if (!json.is_object()) throw std::invalid_argument("an event is an object");
-    if (!json.contains("frame") || !json["frame"].is_number_integer() || json["frame"].get<long long>() < 0)
+    // Unsigned frames past the signed range would read back negative.
+    if (!json.contains("frame") || !json["frame"].is_number_integer() ||
+        (json["frame"].is_number_unsigned() && json["frame"].get<unsigned long long>() > static_cast<unsigned long long>(kLastFrame)) ||
+        json["frame"].get<long long>() < 0)
         throw std::invalid_argument("an event needs a \"frame\" (a whole number)");
     Event e;
     e.frame = std::max(1LL, json["frame"].get<long long>());
@@ -110,8 +145,9 @@ void InputScript::addEvent(const Json& json, std::size_t index) {
     const std::string action = kind;
     const Json& value = json[action];
     auto push = [this](Event ev) { events_.push_back(std::move(ev)); };
+    // The release of a press at the last frame there is falls on that frame too.
     auto nextFrame = [](Event ev) {
-        ++ev.frame;
+        if (ev.frame < kLastFrame) ++ev.frame;
         return ev;
     };
 
@@ -141,14 +177,16 @@ void InputScript::addEvent(const Json& json, std::size_t index) {
         e.position = readPoint(value);
         push(e);
     } else if (action == "scroll") {
-        if (!value.is_number()) throw std::invalid_argument("\"scroll\" is a number");
+        const std::optional<float> amount = floatOf(value);
+        if (!amount) throw std::invalid_argument("\"scroll\" is a number");
         e.kind = Kind::Scroll;
-        e.amount = value.get<float>();
+        e.amount = *amount;
         push(e);
     } else if (action == "touch") {
         if (!value.is_object() || !value.contains("pos")) throw std::invalid_argument("\"touch\" has \"id\", \"phase\" and \"pos\"");
         e.kind = Kind::Touch;
-        e.touchId = value.contains("id") && value["id"].is_number_integer() ? value["id"].get<int>() : 0;
+        if (value.contains("id") && !intOf(value["id"])) throw std::invalid_argument("a touch \"id\" is a whole number");
+        e.touchId = value.contains("id") ? *intOf(value["id"]) : 0;
         e.phase = readPhase(value.contains("phase") ? value["phase"] : Json());
         e.position = readPoint(value["pos"]);
         push(e);

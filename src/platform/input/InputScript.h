@@ -1,3 +1,4 @@
+// Replays a JSON array of timed input events (see --help of the binary for the event forms).
 #pragma once
 
 #include "platform/input/Input.h"

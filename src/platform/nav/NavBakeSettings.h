@@ -1,3 +1,4 @@
+// What a navigation mesh is baked for.
 #pragma once
 
 namespace tf {

@@ -1,3 +1,4 @@
+// Agents steered together over one mesh, each avoiding the others.
 #include "platform/nav/NavCrowd.h"
 
 #include "platform/nav/NavMeshBackend.h"

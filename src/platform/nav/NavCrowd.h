@@ -1,3 +1,4 @@
+// Agents steered together over one mesh, each avoiding the others.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// Something agents must walk around: its outline seen from above and the heights it spans.
 #include "platform/nav/NavGeometry.h"
 
 #include "platform/core/Entity.h"

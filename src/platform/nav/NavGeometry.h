@@ -1,3 +1,4 @@
+// Something agents must walk around: its outline seen from above and the heights it spans.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// A baked navigation mesh and the walkable routes found over it.
 #include "platform/nav/NavMesh.h"
 
 #include "platform/nav/NavMeshBackend.h"

@@ -1,3 +1,4 @@
+// A baked navigation mesh and the walkable routes found over it.
 #pragma once
 
 #include "platform/nav/NavBakeSettings.h"

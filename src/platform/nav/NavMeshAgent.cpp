@@ -1,3 +1,4 @@
+// Walks its entity over the navigation mesh to a destination.
 #include "platform/nav/NavMeshAgent.h"
 
 #include "platform/core/Entity.h"

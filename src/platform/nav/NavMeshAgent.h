@@ -1,3 +1,4 @@
+// Walks its entity over the navigation mesh to a destination.
 #pragma once
 
 #include "platform/core/Component.h"

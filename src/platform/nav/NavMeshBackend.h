@@ -1,3 +1,4 @@
+// Shared by the backend files only: what a baked mesh holds on the library's side.
 #pragma once
 
 // Shared by the backend files only: what a baked mesh holds on the library's side.

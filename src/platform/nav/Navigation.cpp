@@ -1,3 +1,4 @@
+// The navigation of one runtime.
 #include "platform/nav/Navigation.h"
 
 #include "platform/core/Entity.h"
@@ -6,7 +7,6 @@
 #include "platform/nav/NavGeometry.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavigationSettings.h"
-#include "platform/scene/TypeRegistry.h"
 
 #include <algorithm>
 #include <bit>
@@ -41,12 +41,6 @@ void face(NavMeshAgent& agent, float deltaTime) {
 }
 
 } // namespace
-
-void registerNavigationTypes() {
-    TypeRegistry& registry = TypeRegistry::instance();
-    registry.addComponent<NavMeshAgent>("NavMeshAgent");
-    registry.addComponent<NavigationSettings>("NavigationSettings");
-}
 
 Navigation::Navigation(Runtime& runtime) : runtime_(runtime) {}
 

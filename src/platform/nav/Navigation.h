@@ -1,3 +1,4 @@
+// The navigation of one runtime.
 #pragma once
 
 #include "platform/core/Service.h"
@@ -62,8 +63,5 @@ private:
     std::unique_ptr<NavCrowd> crowd_; // declared after the mesh it walks on, so it goes first
     std::vector<NavMeshAgent*> agents_;
 };
-
-// Registers NavMeshAgent and NavigationSettings.
-void registerNavigationTypes();
 
 } // namespace tf

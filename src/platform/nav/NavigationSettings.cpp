@@ -1,3 +1,4 @@
+// The values a scene's navigation mesh is baked with.
 #include "platform/nav/NavigationSettings.h"
 
 namespace tf {

@@ -1,3 +1,4 @@
+// The values a scene's navigation mesh is baked with.
 #pragma once
 
 #include "platform/core/Component.h"

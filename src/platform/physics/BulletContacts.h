@@ -1,3 +1,4 @@
+// Tells the scene about the trigger contacts that started in the dispatcher's latest pass.
 #pragma once
 
 class btDispatcher;

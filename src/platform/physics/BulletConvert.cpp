@@ -1,3 +1,4 @@
+// Between our vectors and Bullet's, for the backend files.
 #include "platform/physics/BulletConvert.h"
 
 #include <LinearMath/btQuaternion.h>

@@ -1,3 +1,4 @@
+// Between our vectors and Bullet's, for the backend files.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// What Bullet holds for one collider or rigid body of the scene.
 #include "platform/physics/BulletPiece.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>

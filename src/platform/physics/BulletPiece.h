@@ -1,3 +1,4 @@
+// What Bullet holds for one collider or rigid body of the scene.
 #pragma once
 
 #include "platform/physics/BulletShapes.h"

@@ -1,3 +1,4 @@
+// The nearest hit on a solid, switched-on collider in a world whose objects lead to pieces.
 #include "platform/physics/BulletRaycast.h"
 
 #include "platform/physics/BulletConvert.h"

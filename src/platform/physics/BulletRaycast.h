@@ -1,3 +1,4 @@
+// The nearest hit on a solid, switched-on collider in a world whose objects lead to pieces.
 #pragma once
 
 #include "platform/physics/Physics.h"

@@ -1,3 +1,4 @@
+// A Bullet shape made from a collider's geometry, together with the triangles it reads from.
 #include "platform/physics/BulletShapes.h"
 
 #include "platform/physics/BulletConvert.h"

@@ -1,3 +1,4 @@
+// A Bullet shape made from a collider's geometry, together with the triangles it reads from.
 #pragma once
 
 #include "platform/physics/ColliderShape.h"

@@ -1,3 +1,4 @@
+// The base of every collider shape.
 #include "platform/physics/Collider.h"
 
 #include "platform/core/Entity.h"

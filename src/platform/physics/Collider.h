@@ -1,3 +1,4 @@
+// The base of every collider shape.
 #pragma once
 
 #include "platform/core/Component.h"

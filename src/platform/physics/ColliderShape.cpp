@@ -1,3 +1,4 @@
+// A collider's geometry in its entity's frame, with the world scale applied.
 #include "platform/physics/ColliderShape.h"
 
 #include <glm/gtc/constants.hpp>

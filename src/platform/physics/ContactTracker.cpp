@@ -1,3 +1,4 @@
+// Remembers which pairs touched in the previous step.
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Remembers which pairs touched in the previous step.
 #pragma once
 
 #include <compare>

@@ -1,3 +1,4 @@
+// A triangle mesh for static ground and walls.
 #include "platform/physics/MeshCollider.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// A triangle mesh for static ground and walls.
 #pragma once
 
 #include "platform/physics/Collider.h"

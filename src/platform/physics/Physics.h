@@ -1,3 +1,4 @@
+// The runtime's physics world: colliders, bodies, triggers and ray casts.
 #pragma once
 
 #include "platform/core/Ray.h"
@@ -66,8 +67,5 @@ private:
 
 // The physics service of a runtime; throws when the runtime was booted without one.
 Physics& physicsOf(Runtime& runtime);
-
-// Registers the collider and rigid body components.
-void registerPhysicsTypes();
 
 } // namespace tf

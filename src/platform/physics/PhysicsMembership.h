@@ -1,3 +1,4 @@
+// A component's place in its runtime's physics world.
 #pragma once
 
 #include "platform/core/Runtime.h"

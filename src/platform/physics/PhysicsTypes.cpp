@@ -1,5 +1,7 @@
+// Registration of the collider and rigid body components.
+#include "platform/physics/PhysicsTypes.h"
+
 #include "platform/physics/MeshCollider.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/PrimitiveColliders.h"
 #include "platform/physics/Rigidbody.h"
 

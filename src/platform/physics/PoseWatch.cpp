@@ -1,3 +1,4 @@
+// Tells whether a transform's world pose can differ from the one it had when noted.
 #include "platform/physics/PoseWatch.h"
 
 namespace tf {

@@ -1,3 +1,4 @@
+// Tells whether a transform's world pose can differ from the one it had when noted.
 #pragma once
 
 #include "platform/core/Entity.h"

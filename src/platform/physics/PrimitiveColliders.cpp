@@ -1,3 +1,4 @@
+// The box, sphere and capsule colliders.
 #include "platform/physics/PrimitiveColliders.h"
 
 #include "platform/core/Entity.h"

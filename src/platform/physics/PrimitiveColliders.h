@@ -1,3 +1,4 @@
+// The box, sphere and capsule colliders.
 #pragma once
 
 #include "platform/physics/Collider.h"

@@ -1,3 +1,4 @@
+// Lets physics move its entity.
 #include "platform/physics/Rigidbody.h"
 
 #include "platform/core/Entity.h"

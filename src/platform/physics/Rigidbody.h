@@ -1,3 +1,4 @@
+// Lets physics move its entity.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// Where a ray first meets a capsule or a sphere.
 #include "platform/physics/RoundRayHit.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Where a ray first meets a capsule or a sphere.
 #pragma once
 
 #include "platform/core/Ray.h"

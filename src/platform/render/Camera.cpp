@@ -1,3 +1,4 @@
+// Cameras: perspective or orthographic, each drawing into its viewport; the main one serves taps.
 #include "platform/render/Camera.h"
 
 #include "platform/core/Entity.h"
@@ -106,8 +107,6 @@ std::optional<glm::vec3> Camera::worldToScreenPoint(const glm::vec3& world) cons
     const glm::vec4 rect = pixelRect();
     return glm::vec3(rect.x + (ndc.x + 1.0f) * 0.5f * rect.z, rect.y + (ndc.y + 1.0f) * 0.5f * rect.w, along);
 }
-
-void registerCameraTypes() { TypeRegistry::instance().addComponent<Camera>("Camera"); }
 
 void addCameraSupport(Runtime& runtime) {
     runtime.service<Input>().screenPointOf = [&runtime](const Entity& entity) -> std::optional<glm::vec2> {

@@ -1,3 +1,4 @@
+// Cameras: perspective or orthographic, each drawing into its viewport; the main one serves taps.
 #pragma once
 
 #include "platform/core/Color.h"
@@ -72,8 +73,7 @@ public:
     std::optional<glm::vec3> worldToScreenPoint(const glm::vec3& world) const;
 };
 
-// Registers the camera type and lets input scripts tap entities through the main camera.
-void registerCameraTypes();
+// Lets input scripts tap entities through the main camera.
 void addCameraSupport(Runtime& runtime);
 
 } // namespace tf

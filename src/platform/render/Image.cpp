@@ -1,3 +1,4 @@
+// Pixels on the CPU side, RGBA8, first row at the top.
 #include "platform/render/Image.h"
 
 #include "platform/core/SceneManager.h"

@@ -1,3 +1,4 @@
+// Pixels on the CPU side, RGBA8, first row at the top.
 #pragma once
 
 #include <cstdint>

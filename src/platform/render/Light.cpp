@@ -1,3 +1,4 @@
+// A light of the scene: directional, point or spot.
 #include "platform/render/Light.h"
 
 #include "platform/scene/TypeRegistry.h"

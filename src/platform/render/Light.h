@@ -1,3 +1,4 @@
+// A light of the scene: directional, point or spot.
 #pragma once
 
 #include "platform/core/Color.h"

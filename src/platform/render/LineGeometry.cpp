@@ -1,3 +1,4 @@
+// Dashes of this length with gaps between; a dash length of 0 draws a solid line.
 #include "platform/render/LineGeometry.h"
 
 #include <algorithm>

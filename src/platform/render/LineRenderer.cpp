@@ -1,3 +1,4 @@
+// A flat line through a list of points, turned towards the camera, with soft edges.
 #include "platform/render/LineRenderer.h"
 
 #include "platform/core/Entity.h"

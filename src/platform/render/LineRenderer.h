@@ -1,3 +1,4 @@
+// A flat line through a list of points, turned towards the camera, with soft edges.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,7 +1,9 @@
+// How a surface looks.
 #include "platform/render/Material.h"
 
 #include "platform/core/EntityBatch.h"
 #include "platform/scene/AssetCodec.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace tf {
@@ -24,12 +26,7 @@ const TypeInfo& materialTable() {
 }
 
 std::shared_ptr<Material> readMaterial(Assets& assets, const std::string& path) {
-    Json json;
-    try {
-        json = Json::parse(readTextFile(assets.fullPath(path)));
-    } catch (const Json::parse_error& e) {
-        throw LoadError(path + ": " + e.what());
-    }
+    const Json json = parseJsonText(readTextFile(assets.fullPath(path)), path);
     EntityBatch unused(assets.runtime());
     ReadContext ctx(assets.runtime(), unused, path);
     if (!json.is_object()) ctx.fail("expected an object of material fields");
@@ -39,7 +36,11 @@ std::shared_ptr<Material> readMaterial(Assets& assets, const std::string& path) 
         PathSegment segment(ctx, key);
         const FieldInfo* field = table.field(key);
         if (!field) ctx.fail("unknown field of Material");
-        field->read(material.get(), value, ctx);
+        try {
+            field->read(material.get(), value, ctx);
+        } catch (const Json::exception& e) {
+            ctx.fail(describeJsonError(e));
+        }
     }
     return material;
 }
@@ -57,7 +58,8 @@ void Material::reflect(Reflector<Material>& r) {
         .field("bumpStrength", &Material::bumpStrength)
         .field("emission", &Material::emission)
         .field("smoothness", &Material::smoothness)
-        .field("unlit", &Material::unlit);
+        .field("unlit", &Material::unlit)
+        .field("doubleSided", &Material::doubleSided);
 }
 
 void Material::setTextureOffset(std::string_view property, glm::vec2 offset) {

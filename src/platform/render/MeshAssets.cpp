@@ -1,3 +1,4 @@
+// Registers meshes with the asset registry.
 #include "platform/render/MeshAssets.h"
 
 #include "platform/core/SceneManager.h"

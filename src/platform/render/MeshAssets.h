@@ -1,3 +1,4 @@
+// Registers meshes with the asset registry.
 #pragma once
 
 namespace tf {

@@ -1,3 +1,4 @@
+// The built-in shapes, centred on the origin, with normals and uvs.
 #include "platform/render/MeshPrimitives.h"
 
 #include <glm/gtc/constants.hpp>

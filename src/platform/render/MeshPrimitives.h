@@ -1,3 +1,4 @@
+// The built-in shapes, centred on the origin, with normals and uvs.
 #pragma once
 
 #include "platform/core/MeshData.h"

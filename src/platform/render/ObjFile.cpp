@@ -1,3 +1,4 @@
+// Reads Wavefront OBJ meshes.
 #include "platform/render/ObjFile.h"
 
 #include "platform/core/SceneManager.h"

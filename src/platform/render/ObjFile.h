@@ -1,3 +1,4 @@
+// Reads Wavefront OBJ meshes.
 #pragma once
 
 #include "platform/core/MeshData.h"

@@ -1,3 +1,4 @@
+// Triangles that share one image (none: plain colour), drawn in order over the 3D scene.
 #include "platform/render/Overlay.h"
 
 namespace tf {

@@ -1,3 +1,4 @@
+// Triangles that share one image (none: plain colour), drawn in order over the 3D scene.
 #pragma once
 
 #include "platform/core/Color.h"

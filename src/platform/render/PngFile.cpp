@@ -1,3 +1,4 @@
+// Writes the image as a PNG file; false when the file cannot be written.
 #include "platform/render/PngFile.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION

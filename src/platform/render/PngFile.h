@@ -1,3 +1,4 @@
+// Writes the image as a PNG file; false when the file cannot be written.
 #pragma once
 
 #include "platform/render/Image.h"

@@ -1,34 +1,24 @@
+// Adds the render services to a runtime.
 #include "platform/render/RenderModule.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/window/DeviceInput.h"
-#include "platform/render/Light.h"
-#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshAssets.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelAsset.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SceneLighting.h"
 #include "platform/window/Window.h"
 #include "platform/scene/Assets.h"
-#include "platform/scene/TypeRegistry.h"
 
 namespace tf {
-
-void registerRenderTypes() {
-    TypeRegistry& registry = TypeRegistry::instance();
-    registry.addComponent<MeshRenderer>("MeshRenderer");
-    registry.addComponent<Light>("Light");
-    registry.addComponent<LineRenderer>("LineRenderer");
-    registry.addComponent<SceneLighting>("SceneLighting");
-}
 
 void addRenderServices(Runtime& runtime) {
     Assets& assets = runtime.service<Assets>();
     addMeshKind(assets);
     addMaterialKind(assets);
+    addModelKind(assets);
     runtime.addService(std::make_unique<RenderSettings>());
     if (runtime.options().headless) return;
 

@@ -1,11 +1,9 @@
+// Adds the render services to a runtime.
 #pragma once
 
 namespace tf {
 
 class Runtime;
-
-// Registers the render components: MeshRenderer, Light, LineRenderer, SceneLighting.
-void registerRenderTypes();
 
 // Mesh and material assets and the render settings, for every run. Runs that are not headless
 // also get the window, its input devices and the renderer; throws GraphicsError when the

@@ -1,3 +1,4 @@
+// What the player may tune about drawing.
 #include "platform/render/RenderSettings.h"
 
 #include <array>

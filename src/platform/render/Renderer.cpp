@@ -1,3 +1,4 @@
+// The GL renderer: draws the 3D scene, the overlay and the world sprites each frame.
 #include "platform/render/Renderer.h"
 
 #include "platform/core/Runtime.h"
@@ -15,6 +16,7 @@
 #include "platform/render/gl/OverlayPass.h"
 #include "platform/render/gl/ScenePass.h"
 #include "platform/render/gl/ShadowPass.h"
+#include "platform/render/gl/SkinningBuffer.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,6 +31,7 @@ struct Renderer::Gpu {
     GlTextureCache textures;
     InstanceBuffer instances;
     InstanceBuffer shadowInstances;
+    SkinningBuffer joints;
     ShadowPass shadowPass;
     ScenePass scenePass;
     OverlayPass overlayPass;
@@ -61,6 +64,9 @@ std::vector<ShadowCascade> cascadesFor(const RenderQueue& queue, const Camera& c
     view.mapSize = ShadowPass::kMapSize;
     return fitShadowCascades(view);
 }
+
+// The bones per skinned vertex the shaders have: 1, 2 or 4.
+int skinnedBones(int asked) { return asked <= 1 ? 1 : asked < 4 ? 2 : 4; }
 
 // Whether the first camera to draw paints every pixel of the window, so nothing is left over
 // from the last frame.
@@ -145,7 +151,8 @@ void Renderer::noteSettings(const RenderSettings& settings) {
                             settings.textureLimit(),
                             settings.shadowCascades(),
                             static_cast<int>(settings.anisotropicFiltering()),
-                            static_cast<int>(settings.shadowProjection())};
+                            static_cast<int>(settings.shadowProjection()),
+                            settings.bonesPerVertex()};
     if (settingsSeen_ == seen) return;
     settingsSeen_ = seen;
     // Each setting's line, or "" while it is honoured.
@@ -168,6 +175,8 @@ void Renderer::noteSettings(const RenderSettings& settings) {
                        seen.anisotropic, knownFiltering ? "this GPU filters without it" : "neither off, on nor forced on; off used"));
     notes_.note("shadow projection", unless(seen.projection == 0 || seen.projection == 1, "shadow projection",
                                             seen.projection, "close fit used"));
+    const int bones = skinnedBones(seen.bones);
+    notes_.note("bones per vertex", unless(seen.bones == bones, "bones per vertex", seen.bones, std::to_string(bones) + " used"));
 }
 
 void Renderer::drawView(const Camera& camera, const RenderSettings& settings, const std::vector<WorldBatch>& sprites) {
@@ -176,6 +185,8 @@ void Renderer::drawView(const Camera& camera, const RenderSettings& settings, co
     RenderQueue& queue = gpu_->queue;
     gpu_->builder.build(runtime_, camera, queue);
     gpu_->instances.upload(queue.instances);
+    gpu_->joints.upload(queue.jointRows);
+    const int bones = skinnedBones(settings.bonesPerVertex());
 
     gpu_->cascades = cascadesFor(queue, camera, settings);
     if (!gpu_->cascades.empty()) {
@@ -186,8 +197,8 @@ void Renderer::drawView(const Camera& camera, const RenderSettings& settings, co
             selectCasters(queue, gpu_->cascades[c], gpu_->castersInView, gpu_->castersPerCascade[c]);
         }
         gpu_->shadowInstances.upload(gpu_->castersInView);
-        const int shadowDrawCalls =
-            gpu_->shadowPass.render(gpu_->cascades, gpu_->castersPerCascade, gpu_->meshes, gpu_->shadowInstances);
+        const int shadowDrawCalls = gpu_->shadowPass.render(gpu_->cascades, gpu_->castersPerCascade, gpu_->meshes,
+                                                            gpu_->shadowInstances, gpu_->joints, bones);
         stats_.shadowDrawCalls += shadowDrawCalls;
         stats_.drawCalls += shadowDrawCalls;
     }
@@ -207,7 +218,7 @@ void Renderer::drawView(const Camera& camera, const RenderSettings& settings, co
     ScenePass::Shadows shadows{&gpu_->cascades, gpu_->shadowPass.depthMaps(), std::min(settings.shadowDistance(), camera.farClipPlane),
                                ShadowPass::kMapSize};
     stats_.drawCalls += gpu_->scenePass.render(queue, sprites, camera.hiddenTags, shadows, gpu_->meshes, gpu_->textures,
-                                               gpu_->instances);
+                                               gpu_->instances, {gpu_->joints, bones});
     glDisable(GL_SCISSOR_TEST);
     for (const Batch& b : queue.opaque) stats_.instances += static_cast<int>(b.instanceCount);
     for (const Batch& b : queue.transparent) stats_.instances += static_cast<int>(b.instanceCount);

@@ -1,3 +1,4 @@
+// The GL renderer: draws the 3D scene, the overlay and the world sprites each frame.
 #pragma once
 
 #include "platform/core/Service.h"
@@ -47,7 +48,7 @@ private:
     // What the settings asked and what this GPU gave, as of the last look.
     struct SettingsSeen {
         int quality = 0, samples = 0, samplesUsed = 0, vSync = 0, vSyncUsed = 0, textureLimit = 0, cascades = 0;
-        int anisotropic = 0, projection = 0;
+        int anisotropic = 0, projection = 0, bones = 0;
         bool operator==(const SettingsSeen&) const = default;
     };
     void applySettings(const RenderSettings& settings);

@@ -1,3 +1,4 @@
+// A scene's own ambient light.
 #include "platform/render/SceneLighting.h"
 
 #include "platform/core/Runtime.h"

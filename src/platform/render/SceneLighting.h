@@ -1,3 +1,4 @@
+// A scene's own ambient light.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// Splits the camera's view into shadow cascades and fits a light view to each.
 #include "platform/render/ShadowCascades.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,3 +1,4 @@
+// Splits the camera's view into shadow cascades and fits a light view to each.
 #pragma once
 
 #include "platform/render/RenderSettings.h"

@@ -1,3 +1,4 @@
+// The casters that can throw a shadow into one cascade.
 #include "platform/render/ShadowCasters.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The casters that can throw a shadow into one cascade.
 #pragma once
 
 #include "platform/render/RenderQueue.h"

@@ -1,3 +1,4 @@
+// Text standing in the 3D scene.
 #include "platform/render/TextMesh.h"
 
 #include "platform/core/Runtime.h"
@@ -70,6 +71,5 @@ void LiveTextMeshes::moveEntry(std::size_t from, std::size_t to) {
     entries[to].text->liveIndex_ = to;
 }
 
-void registerTextMeshType() { TypeRegistry::instance().addComponent<TextMesh>("TextMesh"); }
 
 } // namespace tf

@@ -1,3 +1,4 @@
+// Text standing in the 3D scene.
 #pragma once
 
 #include "platform/core/Color.h"
@@ -94,8 +95,6 @@ struct LiveTextMeshes {
 private:
     void moveEntry(std::size_t from, std::size_t to);
 };
-
-void registerTextMeshType();
 
 } // namespace tf
 

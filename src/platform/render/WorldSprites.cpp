@@ -1,3 +1,4 @@
+// Textured triangles in the 3D scene that are made afresh every frame: 3D text glyphs, particles.
 #include "platform/render/WorldSprites.h"
 
 #include <iterator>

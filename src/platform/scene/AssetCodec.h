@@ -1,3 +1,4 @@
+// How an asset reference field reads from a scene file and writes into a dump.
 #pragma once
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// Loads and caches the files under the assets folder, by kind.
 #pragma once
 
 #include "platform/core/SceneManager.h"

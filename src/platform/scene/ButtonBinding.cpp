@@ -1,3 +1,4 @@
+// What a widget's press calls: an entity, a component, an operation and its argument.
 #include "platform/scene/ButtonBinding.h"
 
 #include "platform/core/Entity.h"

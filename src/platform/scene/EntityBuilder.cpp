@@ -1,8 +1,10 @@
+// Turns one entity description of a scene or template file into entities.
 #include "platform/scene/EntityBuilder.h"
 
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/AssetCodec.h"
+#include "platform/scene/ModelSource.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplatePlan.h"
 #include "platform/scene/TypeRegistry.h"
@@ -14,12 +16,15 @@ namespace tf {
 
 namespace {
 
-constexpr std::array kEntityKeys{"name", "tag", "active", "keepAcrossLoads", "template", "transform", "components", "children"};
+constexpr std::array kEntityKeys{"name", "tag", "active", "keepAcrossLoads", "template", "model", "transform", "components", "children"};
 constexpr std::array kTransformKeys{"position", "rotation", "scale"};
+// Building, counting and every walk of the hierarchy recurse once per level.
+constexpr int kMaxChildrenDepth = 64;
 
 template <std::size_t N>
 void rejectUnknownKeys(const Json& object, const std::array<const char*, N>& known, ReadContext& ctx, const char* what) {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::find_if(known.begin(), known.end(), [&](const char* k) { return key == k; }) != known.end()) continue;
         PathSegment segment(ctx, key);
         ctx.fail(std::string("unknown ") + what + " key");
@@ -38,10 +43,13 @@ std::size_t indexOn(const Entity& entity, const Component& component) {
 
 } // namespace
 
-std::size_t EntityBuilder::count(const Json& desc) {
+std::size_t EntityBuilder::count(const Json& desc) { return count(desc, 0); }
+
+std::size_t EntityBuilder::count(const Json& desc, int depth) {
     std::size_t n = 1;
-    if (desc.is_object() && desc.contains("children") && desc["children"].is_array())
-        for (const Json& child : desc["children"]) n += count(child);
+    // Deeper levels are refused when built; they need not be counted.
+    if (depth < kMaxChildrenDepth && desc.is_object() && desc.contains("children") && desc["children"].is_array())
+        for (const Json& child : desc["children"]) n += count(child, depth + 1);
     return n;
 }
 
@@ -59,9 +67,16 @@ Entity& EntityBuilder::build(const Json& desc, Entity* parent, PlannedEntity* pl
     rejectUnknownKeys(desc, kEntityKeys, ctx_, "entity");
 
     Entity* entity = nullptr;
+    if (desc.contains("template") && desc.contains("model")) {
+        PathSegment segment(ctx_, "model");
+        ctx_.fail("an entity is made from a template or a model, not both");
+    }
     if (desc.contains("template")) {
         PathSegment segment(ctx_, "template");
         entity = &instantiateTemplate(desc["template"], parent, plan);
+    } else if (desc.contains("model")) {
+        PathSegment segment(ctx_, "model");
+        entity = &buildModel(desc["model"], parent, plan);
     } else {
         entity = &ctx_.batch().create("Entity", parent);
     }
@@ -101,10 +116,14 @@ Entity& EntityBuilder::build(const Json& desc, Entity* parent, PlannedEntity* pl
         PathSegment segment(ctx_, "children");
         const Json& children = desc["children"];
         if (!children.is_array()) ctx_.fail("expected an array");
+        if (!children.empty() && depth_ >= kMaxChildrenDepth)
+            ctx_.fail("children nested deeper than " + std::to_string(kMaxChildrenDepth) + " levels");
+        ++depth_;
         for (std::size_t i = 0; i < children.size(); ++i) {
             PathSegment index(ctx_, i);
             build(children[i], entity, plan ? &plan->children.emplace_back() : nullptr);
         }
+        --depth_;
     }
     return *entity;
 }
@@ -114,6 +133,14 @@ Entity& EntityBuilder::instantiateTemplate(const Json& path, Entity* parent, Pla
     FieldCodec<TemplateRef>::read(path, ref, ctx_);
     if (!ref) ctx_.fail("expected a template path");
     if (plan) plan->nested = ref;
+    return ref->buildInto(ctx_.batch(), parent);
+}
+
+Entity& EntityBuilder::buildModel(const Json& path, Entity* parent, PlannedEntity* plan) {
+    ModelRef ref;
+    FieldCodec<ModelRef>::read(path, ref, ctx_);
+    if (!ref) ctx_.fail("expected a model path");
+    if (plan) plan->model = ref;
     return ref->buildInto(ctx_.batch(), parent);
 }
 

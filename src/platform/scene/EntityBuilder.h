@@ -1,3 +1,4 @@
+// Turns one entity description of a scene or template file into entities.
 #pragma once
 
 #include "platform/scene/Json.h"
@@ -13,9 +14,11 @@ struct PlannedComponent;
 struct PlannedEntity;
 
 // Turns one entity description of a scene or template file into batch entities:
-//   {"name", "tag", "active", "keepAcrossLoads", "template", "transform": {"position",
+//   {"name", "tag", "active", "keepAcrossLoads", "template" or "model", "transform": {"position",
 //    "rotation" (Euler degrees), "scale"}, "components": [{"type", "enabled", fields...}],
 //    "children": [...]}
+// A "model" ("models/knight_blue.glb") makes the entity as the model's root, with its nodes as
+// children; the rest of the description then changes that root as it would a template's.
 class EntityBuilder {
 public:
     explicit EntityBuilder(ReadContext& ctx) : ctx_(ctx) {}
@@ -28,15 +31,18 @@ public:
     static std::size_t count(const Json& desc);
 
 private:
+    static std::size_t count(const Json& desc, int depth);
     // Each step below writes into its plan, when it has one.
     Entity& build(const Json& desc, Entity* parent, PlannedEntity* plan);
     Entity& instantiateTemplate(const Json& path, Entity* parent, PlannedEntity* plan);
+    Entity& buildModel(const Json& path, Entity* parent, PlannedEntity* plan);
     void applyTransform(const Json& transform, Entity& entity, PlannedEntity* plan);
     void applyComponents(const Json& components, Entity& entity, PlannedEntity* plan);
     void applyFields(const Json& entry, Component& component, const struct TypeInfo& info, PlannedComponent* plan);
 
     ReadContext& ctx_;
     std::vector<EntityHandle*>* handles_ = nullptr;
+    int depth_ = 0; // levels of children above the entity being built
 };
 
 } // namespace tf

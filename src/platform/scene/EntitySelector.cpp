@@ -1,3 +1,4 @@
+// Picks one active entity by name, by tag and index, or by a component's field.
 #include "platform/scene/EntitySelector.h"
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// How one field type reads from a scene file and writes into a dump.
 #include "platform/scene/FieldCodec.h"
 
 #include <charconv>
@@ -17,10 +18,16 @@ Json floatToJson(float value) {
 
 float readFloat(const Json& json, ReadContext& ctx) {
     if (!json.is_number()) ctx.fail("expected a number");
-    return json.get<float>();
+    const double value = json.get<double>();
+    // Beyond the float range a conversion is undefined, not infinite.
+    if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) ctx.fail("number out of range");
+    return static_cast<float>(value);
 }
 
 int readInt(const Json& json, ReadContext& ctx) {
+    // Unsigned above the signed range would read back negative.
+    if (json.is_number_unsigned() && json.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+        ctx.fail("integer out of range");
     if (json.is_number_integer()) {
         const auto v = json.get<long long>();
         if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);

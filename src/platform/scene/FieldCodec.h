@@ -1,3 +1,4 @@
+// How one field type reads from a scene file and writes into a dump.
 #pragma once
 
 #include "platform/core/Color.h"
@@ -109,7 +110,10 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             }
         }
         if (!json.is_number_integer()) ctx.fail("expected a value name or number");
-        out = static_cast<E>(json.get<int>());
+        const int value = readInt(json, ctx);
+        if constexpr (NamedEnum<E>)
+            if (value < 0 || static_cast<std::size_t>(value) >= EnumNames<E>::names.size()) ctx.fail("unknown value " + std::to_string(value));
+        out = static_cast<E>(value);
     }
     static Json write(E value) { return static_cast<int>(value); }
 };

@@ -1,3 +1,4 @@
+// The JSON type of scene files and dumps.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// The optional argument of a button press or a scripted call.
 #pragma once
 
 #include "platform/core/EntityHandle.h"
@@ -9,7 +10,6 @@
 
 namespace tf {
 
-// The optional argument of a button press or a scripted call.
 using OperationArg = std::variant<std::monostate, int, std::string, float, bool, glm::vec3, EntityHandle>;
 
 } // namespace tf

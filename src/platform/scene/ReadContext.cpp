@@ -1,3 +1,4 @@
+// What a field needs while a scene or template file is read.
 #include "platform/scene/ReadContext.h"
 
 #include "platform/core/Entity.h"

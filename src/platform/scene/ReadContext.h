@@ -1,3 +1,4 @@
+// What a field needs while a scene or template file is read.
 #pragma once
 
 #include "platform/core/EntityBatch.h"

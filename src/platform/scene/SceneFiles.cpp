@@ -1,9 +1,11 @@
+// Scenes as JSON files under assets/scenes/.
 #include "platform/scene/SceneFiles.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/scene/Assets.h"
 #include "platform/scene/EntityBuilder.h"
 #include "platform/scene/Json.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/ReadContext.h"
 
 #include <optional>
@@ -24,7 +26,12 @@ public:
             PathSegment list(ctx_, "entities");
             PathSegment index(ctx_, next_);
             const std::size_t made = EntityBuilder::count(entities()[next_]);
-            topLevel_.push_back(&EntityBuilder(ctx_).build(entities()[next_], nullptr));
+            try {
+                topLevel_.push_back(&EntityBuilder(ctx_).build(entities()[next_], nullptr));
+            } catch (const Json::exception& e) {
+                // A value the readers took for granted; still one line, and the old scene stays.
+                ctx_.fail(describeJsonError(e));
+            }
             built_ += made;
             spent += made;
             ++next_;
@@ -48,11 +55,7 @@ private:
     const Json& entities() const { return json_["entities"]; }
 
     void parse() {
-        try {
-            json_ = Json::parse(readTextFile(path_));
-        } catch (const Json::parse_error& e) {
-            throw LoadError(path_ + ": " + e.what());
-        }
+        json_ = parseJsonText(readTextFile(path_), path_);
         if (!json_.is_object()) ctx_.fail("expected an object with \"entities\"");
         for (const auto& [key, value] : json_.items())
             if (key != "entities") {

@@ -1,3 +1,4 @@
+// Scenes as JSON files under assets/scenes/.
 #pragma once
 
 #include "platform/core/SceneManager.h"

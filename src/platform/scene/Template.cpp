@@ -1,8 +1,10 @@
+// A template file: one entity description with its children, checked when first loaded.
 #include "platform/scene/Template.h"
 
 #include "platform/core/EntityBatch.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/EntityBuilder.h"
+#include "platform/scene/JsonText.h"
 #include "platform/scene/ReadContext.h"
 #include "platform/scene/TemplatePlan.h"
 
@@ -20,14 +22,14 @@ void addTemplateKind(Assets& assets) {
     assets.addKind<Template>([](Assets& a, const std::string& path) {
         auto t = std::make_shared<Template>();
         t->path = path;
-        try {
-            t->root = Json::parse(readTextFile(a.fullPath(path)));
-        } catch (const Json::parse_error& e) {
-            throw LoadError(path + ": " + e.what());
-        }
+        t->root = parseJsonText(readTextFile(a.fullPath(path)), path);
         // Built once off-stage so a broken template fails the scene that names it, not a later
         // instantiate in the middle of play; every later copy is built from what that build saw.
-        t->plan = TemplatePlan::make(a.runtime(), path, t->root);
+        try {
+            t->plan = TemplatePlan::make(a.runtime(), path, t->root);
+        } catch (const Json::exception& e) {
+            throw LoadError(path + ": " + describeJsonError(e));
+        }
         return t;
     });
 }

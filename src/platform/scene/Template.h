@@ -1,3 +1,4 @@
+// A template file: one entity description with its children, checked when first loaded.
 #pragma once
 
 #include "platform/scene/AssetCodec.h"

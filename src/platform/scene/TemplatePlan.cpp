@@ -1,3 +1,4 @@
+// A template read once and turned into a plan that makes its entities quickly.
 #include "platform/scene/TemplatePlan.h"
 
 #include "platform/core/EntityBatch.h"
@@ -21,7 +22,9 @@ std::shared_ptr<const TemplatePlan> TemplatePlan::make(Runtime& runtime, const s
 
     const auto& entities = scratch.entities();
     for (std::size_t i = nestedLinks; i < scratch.links().size(); ++i) {
-        const auto& [field, target] = scratch.links()[i];
+        const auto& link = scratch.links()[i];
+        const auto* field = link.first;
+        const auto* target = link.second;
         // The last write of a field is the one whose handles the reference points into.
         const auto handle = std::find(handles.rbegin(), handles.rend(), field);
         if (handle == handles.rend())
@@ -49,11 +52,12 @@ Entity& TemplatePlan::buildInto(EntityBatch& batch, Entity* parent) const {
 
 Entity& TemplatePlan::build(const PlannedEntity& planned, EntityBatch& batch, Entity* parent,
                             std::vector<EntityHandle*>& handles) const {
-    Entity& entity = planned.nested ? planned.nested->buildInto(batch, parent)
-                                    : batch.create(planned.name.value_or("Entity"), parent);
+    Entity& entity = planned.nested  ? planned.nested->buildInto(batch, parent)
+                     : planned.model ? planned.model->buildInto(batch, parent)
+                                     : batch.create(planned.name.value_or("Entity"), parent);
     if (planned.components.size() > 1 || planned.children.size() > 1)
         entity.reserve(planned.components.size(), planned.children.size());
-    if (planned.nested && planned.name) entity.setName(*planned.name);
+    if ((planned.nested || planned.model) && planned.name) entity.setName(*planned.name);
     if (planned.tag) entity.setTag(*planned.tag);
     if (planned.active) entity.setActive(*planned.active);
     if (planned.keepAcrossLoads) entity.keepAcrossLoads();

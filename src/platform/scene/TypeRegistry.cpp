@@ -1,7 +1,9 @@
+// Reflection: every component's and shared value's table of fields and operations.
 #include "platform/scene/TypeRegistry.h"
 
 #include "platform/core/Entity.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -127,6 +129,21 @@ TypeInfo& TypeRegistry::add(std::string name, std::type_index type, bool compone
     if (component) byName_[ref.name] = &ref;
     byType_[type] = &ref;
     return ref;
+}
+
+void TypeRegistry::orderShared(const std::vector<std::string_view>& names) {
+    std::vector<std::size_t> places;
+    std::vector<const TypeInfo*> ordered;
+    for (const std::string_view name : names) {
+        const auto it = std::find_if(shared_.begin(), shared_.end(), [name](const TypeInfo* t) { return t->name == name; });
+        if (it == shared_.end()) throw std::logic_error("no shared values named " + std::string(name));
+        if (std::find(ordered.begin(), ordered.end(), *it) != ordered.end())
+            throw std::logic_error("shared values named twice: " + std::string(name));
+        places.push_back(static_cast<std::size_t>(it - shared_.begin()));
+        ordered.push_back(*it);
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i < places.size(); ++i) shared_[places[i]] = ordered[i];
 }
 
 const TypeInfo* TypeRegistry::byName(std::string_view name) const {

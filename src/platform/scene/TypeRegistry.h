@@ -1,3 +1,4 @@
+// Reflection: every component's and shared value's table of fields and operations.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -181,7 +182,12 @@ public:
     const TypeInfo* byName(std::string_view name) const;
     const TypeInfo* byType(std::type_index type) const;
     const TypeInfo* of(const Component& component) const { return byType(typeid(component)); }
+    // Shared values in registration order, except as orderShared arranged them.
     const std::vector<const TypeInfo*>& sharedTypes() const { return shared_; }
+    // Lists the named shared values in the given order, in the places they hold among the
+    // others, so the caller decides their order whatever order the modules registered them in.
+    // Throws when a name is not a registered shared value or is named twice.
+    void orderShared(const std::vector<std::string_view>& names);
 
     // Finds a component of the given reflected name on an entity.
     Component* findOn(const Entity& entity, std::string_view typeName) const;

@@ -1,3 +1,4 @@
+// The one persistent key-value store of both games.
 #pragma once
 
 #include "platform/core/Service.h"

@@ -1,3 +1,4 @@
+// Owning handles so a database or statement is released on every path out.
 #include "platform/store/SqliteHandles.h"
 
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// Owning handles so a database or statement is released on every path out.
 #pragma once
 
 #include <memory>

@@ -1,9 +1,11 @@
+// The settings store kept in one SQLite file, every set committed on its own.
 #include "platform/store/SqliteStore.h"
 
 #include "platform/store/StoreFile.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -38,12 +40,22 @@ void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 std::optional<SettingsStore::Value> readValue(sqlite3_stmt* statement, int kindColumn, int valueColumn) {
     switch (static_cast<Kind>(sqlite3_column_int(statement, kindColumn))) {
-    case Kind::Int:
-        return sqlite3_column_int(statement, valueColumn);
-    case Kind::Float:
+    case Kind::Int: {
+        // A hand-edited file may hold more than 32 bits; it reads as the nearest int, not its low half.
+        const sqlite3_int64 wide = sqlite3_column_int64(statement, valueColumn);
+        return static_cast<std::int32_t>(std::clamp<sqlite3_int64>(wide, std::numeric_limits<std::int32_t>::min(),
+                                                                   std::numeric_limits<std::int32_t>::max()));
+    }
+    case Kind::Float: {
         // SQLite saves NaN as NULL; a float of NaN should still read NaN, not 0.
         if (sqlite3_column_type(statement, valueColumn) == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-        return static_cast<float>(sqlite3_column_double(statement, valueColumn));
+        const double wide = sqlite3_column_double(statement, valueColumn);
+        // Past the float range the conversion is undefined; it reads as the infinity it rounds to.
+        constexpr double top = std::numeric_limits<float>::max();
+        if (wide > top) return std::numeric_limits<float>::infinity();
+        if (wide < -top) return -std::numeric_limits<float>::infinity();
+        return static_cast<float>(wide);
+    }
     case Kind::String: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, valueColumn));
         const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, valueColumn));
@@ -66,12 +78,11 @@ SqliteStore::SqliteStore(const std::string& path, Log& log) : log_(log) {
     OpenedStoreFile opened = openStoreFile(path, log);
     db_ = std::move(opened.db);
     path_ = std::move(opened.path);
-    get_ = prepare("SELECT kind, value FROM settings WHERE key = ?1");
-    has_ = prepare("SELECT 1 FROM settings WHERE key = ?1");
-    set_ = prepare("INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
-                   "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-    deleteAll_ = prepare("DELETE FROM settings");
-    entries_ = prepare("SELECT key, kind, value FROM settings ORDER BY key");
+    get_ = prepare(storeSql::get);
+    has_ = prepare(storeSql::has);
+    set_ = prepare(storeSql::set);
+    deleteAll_ = prepare(storeSql::deleteAll);
+    entries_ = prepare(storeSql::entries);
     log_.info("settings store: using " + path_);
 }
 
@@ -113,7 +124,7 @@ std::vector<SettingsStore::Entry> SqliteStore::entries() const {
 
 SqliteStatement SqliteStore::prepare(const char* sql) const {
     sqlite3_stmt* raw = nullptr;
-    // The file was checked to hold the settings table, so this only fails on a broken build.
+    // The file was checked to take every statement, so this only fails on a broken build.
     if (sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK)
         throw std::logic_error(std::string("settings store: cannot prepare statement: ") + sqlite3_errmsg(db_.get()));
     return SqliteStatement(raw);

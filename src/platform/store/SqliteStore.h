@@ -1,3 +1,4 @@
+// The settings store kept in one SQLite file, every set committed on its own.
 #pragma once
 
 #include "platform/core/Log.h"

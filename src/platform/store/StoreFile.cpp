@@ -1,3 +1,4 @@
+// Opens the settings database at path, ready with the settings table and full syncing.
 #include "platform/store/StoreFile.h"
 
 #include <sqlite3.h>
@@ -19,15 +20,27 @@ namespace {
 constexpr const char* schemaSql =
     "PRAGMA synchronous = FULL;"
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
-// A settings table left by something else would pass the create; this makes sure ours is there.
-constexpr const char* schemaCheckSql = "SELECT key, kind, value FROM settings LIMIT 0";
+
+// Why a file could not be used as it is, which decides what happens to it.
+enum class Fault {
+    None,
+    Bad,      // unreadable, corrupt or not our table: moved aside
+    Busy,     // locked by another program: left alone
+    ReadOnly, // can be read but not written: read into memory
+};
 
 struct Attempt {
     SqliteDb db;
+    Fault fault = Fault::None;
     std::string problem; // empty when db is ready
 };
 
 std::string lastError(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
+
+bool busy(sqlite3* db) {
+    const int code = sqlite3_errcode(db);
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
 
 // The check's report can run to many lines; its first problem is enough for one log line.
 std::string firstProblem(std::string report) {
@@ -48,30 +61,73 @@ std::string quickCheckProblem(sqlite3* db) {
     return "integrity check failed: " + firstProblem(verdict);
 }
 
-bool hasSchema(sqlite3* db) {
-    sqlite3_stmt* raw = nullptr;
-    const bool ok = sqlite3_prepare_v2(db, schemaCheckSql, -1, &raw, nullptr) == SQLITE_OK;
-    sqlite3_finalize(raw);
-    return ok;
+// A settings table, or a view, left by something else would pass the create; every statement
+// the store runs preparing makes sure ours is there, with its key unique.
+std::string statementProblem(sqlite3* db) {
+    for (const char* sql : storeSql::all) {
+        sqlite3_stmt* raw = nullptr;
+        const int prepared = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+        sqlite3_finalize(raw);
+        if (prepared != SQLITE_OK) return "the settings table is not the game's: " + lastError(db);
+    }
+    return {};
+}
+
+// Checks an open database and makes it ready; a fault that is only another program's lock is
+// told apart from damage.
+Attempt makeReady(SqliteDb db) {
+    sqlite3* raw = db.get();
+    if (std::string problem = quickCheckProblem(raw); !problem.empty())
+        return {nullptr, busy(raw) ? Fault::Busy : Fault::Bad, problem};
+    if (sqlite3_exec(raw, schemaSql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return {nullptr, busy(raw) ? Fault::Busy : Fault::Bad, "the settings table cannot be made: " + lastError(raw)};
+    if (std::string problem = statementProblem(raw); !problem.empty())
+        return {nullptr, busy(raw) ? Fault::Busy : Fault::Bad, problem};
+    return {std::move(db), Fault::None, {}};
+}
+
+SqliteDb openDb(const std::string& path, int flags, std::string& problem) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    SqliteDb db(raw);
+    if (opened != SQLITE_OK) {
+        problem = lastError(raw);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(raw, kStoreBusyMilliseconds);
+    return db;
 }
 
 Attempt tryOpen(const std::string& path) {
-    sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    SqliteDb db(raw);
-    if (opened != SQLITE_OK) return {nullptr, lastError(raw)};
-    // SQLite quietly falls back to read-only; sets would then fail, so the file is no use.
-    if (sqlite3_db_readonly(raw, "main") == 1) return {nullptr, "the file is read-only"};
-    if (std::string problem = quickCheckProblem(raw); !problem.empty()) return {nullptr, problem};
-    if (sqlite3_exec(raw, schemaSql, nullptr, nullptr, nullptr) != SQLITE_OK || !hasSchema(raw))
-        return {nullptr, "the settings table cannot be made: " + lastError(raw)};
-    return {std::move(db), {}};
+    std::string problem;
+    SqliteDb db = openDb(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, problem);
+    if (!db) return {nullptr, Fault::Bad, problem};
+    // SQLite quietly falls back to read-only; sets would then fail.
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return {nullptr, Fault::ReadOnly, "the file is read-only"};
+    return makeReady(std::move(db));
 }
 
 SqliteDb openInMemory() {
     Attempt attempt = tryOpen(inMemoryPath);
     if (!attempt.db) throw std::runtime_error("settings store: cannot open an in-memory database: " + attempt.problem);
     return std::move(attempt.db);
+}
+
+// A copy in memory of a file that can only be read, checked like any other.
+Attempt readIntoMemory(const std::string& path) {
+    std::string problem;
+    const SqliteDb file = openDb(path, SQLITE_OPEN_READONLY, problem);
+    if (!file) return {nullptr, Fault::Bad, problem};
+    if (problem = quickCheckProblem(file.get()); !problem.empty())
+        return {nullptr, busy(file.get()) ? Fault::Busy : Fault::Bad, problem};
+    SqliteDb memory = openDb(inMemoryPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, problem);
+    if (!memory) return {nullptr, Fault::Bad, problem};
+    sqlite3_backup* copy = sqlite3_backup_init(memory.get(), "main", file.get(), "main");
+    if (copy == nullptr) return {nullptr, Fault::Bad, lastError(memory.get())};
+    sqlite3_backup_step(copy, -1);
+    if (sqlite3_backup_finish(copy) != SQLITE_OK)
+        return {nullptr, busy(memory.get()) ? Fault::Busy : Fault::Bad, lastError(memory.get())};
+    return makeReady(std::move(memory));
 }
 
 std::string firstUnusedAsideName(const std::string& path) {
@@ -99,6 +155,20 @@ OpenedStoreFile openStoreFile(const std::string& path, Log& log) {
 
     Attempt attempt = tryOpen(path);
     if (attempt.db) return {std::move(attempt.db), path};
+
+    if (attempt.fault == Fault::ReadOnly) {
+        Attempt copy = readIntoMemory(path);
+        if (copy.db) {
+            log.error("settings store: " + path + " is read-only; its settings were read, and changes are kept in memory and lost on exit");
+            return {std::move(copy.db), inMemoryPath};
+        }
+        attempt = std::move(copy);
+        // A damaged file is of no more use read-only than writable: it goes aside below.
+        if (attempt.fault == Fault::Bad) attempt.problem = "read-only, and " + attempt.problem;
+    }
+    // Busy is not broken: the file is another program's for now, and stays the player's.
+    if (attempt.fault == Fault::Busy)
+        return fallBackToMemory(path, path + " is locked by another program (" + attempt.problem + ")", log);
 
     if (!fs::exists(fs::symlink_status(path, ec)))
         return fallBackToMemory(path, "cannot create " + path + " (" + attempt.problem + ")", log);

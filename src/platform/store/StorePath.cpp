@@ -1,3 +1,4 @@
+// Where the settings file lives.
 #include "platform/store/StorePath.h"
 
 #include <cstdlib>

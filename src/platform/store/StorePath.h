@@ -1,3 +1,4 @@
+// Where the settings file lives.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The root of a widget tree, covering the whole window or standing in the 3D scene.
 #pragma once
 
 #include "platform/core/Component.h"

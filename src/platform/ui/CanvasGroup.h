@@ -1,3 +1,4 @@
+// Fades and gates a whole subtree.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// The immediate-mode pass, for onInterface() hooks.
 #include "platform/ui/ImmediateUi.h"
 
 #include "platform/render/Overlay.h"

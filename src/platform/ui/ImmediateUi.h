@@ -1,3 +1,4 @@
+// The immediate-mode pass, for onInterface() hooks.
 #pragma once
 
 #include "platform/render/Image.h"

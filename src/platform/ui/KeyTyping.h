@@ -1,3 +1,4 @@
+// Applies this frame's key presses to a line of text.
 #pragma once
 
 #include <string>

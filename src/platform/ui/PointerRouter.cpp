@@ -1,3 +1,4 @@
+// Delivers the frame's pointers to the widgets.
 #include "platform/ui/PointerRouter.h"
 
 #include "platform/core/Entity.h"

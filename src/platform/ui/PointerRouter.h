@@ -1,3 +1,4 @@
+// Delivers the frame's pointers to the widgets.
 #pragma once
 
 #include "platform/core/EntityHandle.h"

@@ -1,3 +1,4 @@
+// The frame's pointers (the mouse and each touch) as the interface sees them.
 #include "platform/ui/Pointers.h"
 
 #include "platform/input/Input.h"

@@ -1,3 +1,4 @@
+// The frame's pointers (the mouse and each touch) as the interface sees them.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// A rectangle in screen pixels, origin at the bottom-left of the window, y up.
 #pragma once
 
 #include <glm/glm.hpp>

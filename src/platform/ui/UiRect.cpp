@@ -1,3 +1,4 @@
+// Where a widget sits inside its parent's rectangle.
 #include "platform/ui/UiRect.h"
 
 namespace tf {

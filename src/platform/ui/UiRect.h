@@ -1,3 +1,4 @@
+// Where a widget sits inside its parent's rectangle.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// How an immediate-mode box, label, button or field looks.
 #include "platform/ui/UiStyle.h"
 
 #include "platform/scene/TypeRegistry.h"

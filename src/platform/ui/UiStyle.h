@@ -1,3 +1,4 @@
+// How an immediate-mode box, label, button or field looks.
 #pragma once
 
 #include "platform/core/Color.h"

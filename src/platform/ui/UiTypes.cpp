@@ -1,3 +1,4 @@
+// Registers the canvas, layout and widget components by their file names.
 #include "platform/ui/UiTypes.h"
 
 #include "platform/core/Runtime.h"

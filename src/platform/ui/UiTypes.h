@@ -1,3 +1,4 @@
+// Registers the canvas, layout and widget components by their file names.
 #pragma once
 
 namespace tf {

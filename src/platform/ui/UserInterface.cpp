@@ -1,3 +1,4 @@
+// The interface service.
 #include "platform/ui/UserInterface.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// The interface service.
 #pragma once
 
 #include "platform/core/Service.h"

@@ -1,3 +1,4 @@
+// The laid-out entities of the screen's canvases or the world's, in drawing order.
 #include "platform/ui/WidgetTree.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// The laid-out entities of a canvas, in drawing order.
 #pragma once
 
 #include "platform/core/EntityHandle.h"

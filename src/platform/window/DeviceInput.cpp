@@ -1,3 +1,4 @@
+// The window's keyboard, mouse and touch screen.
 #include "platform/window/DeviceInput.h"
 
 #include "platform/window/Window.h"

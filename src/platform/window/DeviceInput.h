@@ -1,3 +1,4 @@
+// The window's keyboard, mouse and touch screen.
 #pragma once
 
 #include "platform/input/Input.h"

@@ -1,3 +1,4 @@
+// Somewhere OpenGL draws: the window's context and its default framebuffer.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// The error of a window or GPU that cannot do what was asked.
 #pragma once
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The game's one window, titled "Two Fronts", with an OpenGL 3.3 core context.
 #include "platform/window/Window.h"
 
 #include "platform/core/Runtime.h"
@@ -5,15 +6,36 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace tf {
+
+namespace {
+// Without a runtime folder the Wayland client library can reach no compositor, and says so on
+// stderr before SDL goes on to the next driver: it is left out of the drivers SDL tries, which
+// keeps the order of the rest. A driver the user names is tried as named.
+void skipUnreachableVideoDrivers() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (std::getenv("XDG_RUNTIME_DIR") != nullptr || (wayland != nullptr && wayland[0] == '/')) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "wayland") continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+} // namespace
 
 // Owns the SDL window and its GL context; the last of the window and the renderer to let go
 // closes both.
 class SdlGlSurface : public GlSurface {
 public:
     explicit SdlGlSurface(const Window::Options& options) {
+        skipUnreachableVideoDrivers();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw GraphicsError(std::string("no display: ") + SDL_GetError());
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

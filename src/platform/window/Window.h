@@ -1,3 +1,4 @@
+// The game's one window, titled "Two Fronts", with an OpenGL 3.3 core context.
 #pragma once
 
 #include "platform/core/Service.h"

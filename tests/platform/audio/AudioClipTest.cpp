@@ -1,3 +1,4 @@
+// Tests of sound clips: WAV and OGG headers and lengths.
 #include "WavBytes.h"
 
 #include "platform/audio/AudioClip.h"

@@ -1,3 +1,4 @@
+// Tests of the SDL_mixer output on a stand-in sound card.
 #include "WavBytes.h"
 
 #include "platform/audio/Audio.h"

@@ -1,3 +1,4 @@
+// Tests of audio sources: play, play once, loop and stop.
 #include "WavBytes.h"
 
 #include "platform/audio/Audio.h"

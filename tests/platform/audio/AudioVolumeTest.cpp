@@ -1,3 +1,4 @@
+// Tests of volumes: the sources', the master volume and the pause.
 #include "WavBytes.h"
 
 #include "platform/audio/Audio.h"

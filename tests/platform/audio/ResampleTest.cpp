@@ -1,3 +1,4 @@
+// Tests of the resampler that plays sounds at other pitches.
 #include "platform/audio/Resample.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// WAV files written for the audio tests.
 #include "WavBytes.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// WAV files written for the audio tests.
 #pragma once
 
 #include "support/TestRuntime.h"

@@ -1,3 +1,4 @@
+// Tests of the frame order: starts, steps, updates, routines, destroys and loads.
 #include "support/TestComponents.h"
 #include "support/TestRuntime.h"
 

@@ -1,3 +1,4 @@
+// Tests of the frame passes: only components with a hook are visited.
 #include "platform/core/FramePasses.h"
 #include "support/TestComponents.h"
 #include "support/TestRuntime.h"

@@ -1,3 +1,4 @@
+// Tests of the random source: ranges and repeatability.
 #include "platform/core/Random.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of timed routines: waits, frames, stops and endings.
 #include "support/TestComponents.h"
 #include "support/TestRuntime.h"
 

@@ -1,3 +1,4 @@
+// Tests of the scene: lookups, activity, destroys and scene loads.
 #include "support/TestComponents.h"
 #include "support/TestRuntime.h"
 

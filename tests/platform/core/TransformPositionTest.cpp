@@ -1,3 +1,4 @@
+// Tests of transforms: places, turns, scales and parents.
 #include "platform/core/Entity.h"
 #include "support/TestRuntime.h"
 

@@ -1,3 +1,4 @@
+// Tests of particle systems.
 #include "platform/render/WorldSprites.h"
 #include "platform/render/particles/ParticleSystem.h"
 #include "support/TestComponents.h"

@@ -1,3 +1,4 @@
+// Pixel tests of the showcase scene in a window.
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/TextMesh.h"

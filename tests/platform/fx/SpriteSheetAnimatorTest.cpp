@@ -1,3 +1,4 @@
+// Tests of the sprite-sheet animator.
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/particles/SpriteSheetAnimator.h"
 #include "support/TestRuntime.h"

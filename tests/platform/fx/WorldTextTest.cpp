@@ -1,3 +1,4 @@
+// Tests of 3D text turned into world sprites.
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/WorldSprites.h"

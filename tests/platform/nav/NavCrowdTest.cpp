@@ -1,3 +1,4 @@
+// Tests of crowds of navigation agents.
 #include "NavTestScenes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the navigation agent: destinations, stops, resumes and stopping distance.
 #include "NavTestScenes.h"
 
 #include "platform/scene/TypeRegistry.h"

@@ -1,3 +1,4 @@
+// Tests of navigation mesh baking and route finding.
 #include "NavTestScenes.h"
 
 #include "platform/nav/NavGeometry.h"

@@ -1,3 +1,4 @@
+// Scenes for the navigation tests: a field, obstacles and agents.
 #pragma once
 
 #include "support/TestRuntime.h"

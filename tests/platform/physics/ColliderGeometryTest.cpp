@@ -1,3 +1,4 @@
+// Tests of collider geometry.
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/core/MeshData.h"

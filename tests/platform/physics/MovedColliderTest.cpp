@@ -1,3 +1,4 @@
+// Tests of colliders moved by script and by their parents.
 #include "platform/core/Entity.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PrimitiveColliders.h"

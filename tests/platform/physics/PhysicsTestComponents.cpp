@@ -1,3 +1,4 @@
+// Components the physics tests use to see contacts and moves.
 #include "PhysicsTestComponents.h"
 
 #include <mutex>

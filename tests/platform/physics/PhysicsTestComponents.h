@@ -1,3 +1,4 @@
+// Components the physics tests use to see contacts and moves.
 #pragma once
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Tests of physics ray casts.
 #include "platform/physics/Physics.h"
 #include "support/TestRuntime.h"
 

@@ -1,3 +1,4 @@
+// Tests of rigid bodies: gravity, forces, velocity and the kinematic switch.
 #include "PhysicsTestComponents.h"
 #include "platform/physics/Physics.h"
 #include "support/TestRuntime.h"

@@ -1,3 +1,4 @@
+// Tests of physics across scene loads.
 #include "platform/physics/Physics.h"
 #include "support/TestRuntime.h"
 

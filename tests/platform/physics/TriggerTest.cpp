@@ -1,3 +1,4 @@
+// Tests of trigger contacts.
 #include "PhysicsTestComponents.h"
 #include "support/TestRuntime.h"
 

@@ -1,3 +1,4 @@
+// Tests of rays from the main camera into the physics world.
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/physics/Physics.h"

@@ -1,3 +1,4 @@
+// Tests of the camera on screens of other shapes.
 #include "platform/render/Camera.h"
 #include "support/TestRuntime.h"
 

@@ -1,3 +1,4 @@
+// Tests of line geometry and the line renderer.
 #include "platform/render/LineGeometry.h"
 #include "platform/render/LineRenderer.h"
 #include "support/TestRuntime.h"

@@ -1,3 +1,4 @@
+// Tests of materials: shared assets and renderers' own copies.
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/TypeRegistry.h"

@@ -1,3 +1,4 @@
+// Checks of a mesh's geometry for the mesh tests.
 #pragma once
 
 #include "platform/core/MeshData.h"

@@ -1,3 +1,4 @@
+// Tests of the built-in meshes.
 #include "platform/render/MeshPrimitives.h"
 #include "MeshChecks.h"
 

@@ -1,3 +1,4 @@
+// Tests of the OBJ mesh reader.
 #include "MeshChecks.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ObjFile.h"

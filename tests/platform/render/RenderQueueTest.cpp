@@ -1,3 +1,4 @@
+// Tests of what a frame draws: culling, order and instances.
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderQueue.h"

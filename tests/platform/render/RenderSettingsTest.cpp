@@ -1,3 +1,4 @@
+// Tests of the render settings and their presets.
 #include "platform/render/RenderSettings.h"
 #include "support/TestRuntime.h"
 

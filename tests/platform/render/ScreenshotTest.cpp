@@ -1,3 +1,4 @@
+// Tests of screenshots of the window.
 #include "platform/render/Image.h"
 #include "support/TestRuntime.h"
 

@@ -1,3 +1,4 @@
+// Tests of the shadow cascades.
 #include "platform/render/ShadowCascades.h"
 #include "platform/render/ShadowCasters.h"
 

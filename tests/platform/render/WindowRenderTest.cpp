@@ -1,3 +1,4 @@
+// Pixel tests of the renderer in a real window.
 #include "WindowedRuntime.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"

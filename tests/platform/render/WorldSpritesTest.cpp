@@ -1,3 +1,4 @@
+// Tests of world sprites and deferred text.
 #include "platform/render/TextMesh.h"
 #include "platform/render/WorldSprites.h"
 #include "support/TestRuntime.h"

@@ -1,3 +1,4 @@
+// Tests of scene files: what loads and the errors of what does not.
 #include "support/TestComponents.h"
 #include "support/TestRuntime.h"
 

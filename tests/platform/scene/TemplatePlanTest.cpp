@@ -1,3 +1,4 @@
+// Tests of template plans: a planned copy equals a read one.
 #include "support/TestComponents.h"
 #include "support/TestRuntime.h"
 

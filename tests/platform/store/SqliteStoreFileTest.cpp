@@ -1,3 +1,4 @@
+// Tests of the store file: durability and what sqlite3 sees.
 #include "platform/store/SqliteStore.h"
 
 #include "SqliteTool.h"

@@ -1,3 +1,4 @@
+// Tests of damaged store files moved aside and replaced.
 #include "platform/store/SqliteStore.h"
 
 #include "SqliteTool.h"

@@ -1,3 +1,4 @@
+// Tests of the settings store: values, types, keys and deletes.
 #include "platform/store/SqliteStore.h"
 
 #include "StoreValues.h"

@@ -1,3 +1,4 @@
+// The sqlite3 command-line tool, to look at store files from outside the game.
 #pragma once
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Tests of where the store file lives.
 #include "platform/store/StorePath.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Reads a key through the getter for its value's type.
 #pragma once
 
 #include "platform/store/SettingsStore.h"

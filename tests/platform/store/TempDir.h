@@ -1,3 +1,4 @@
+// A fresh folder under the system temp dir, removed when the test ends.
 #pragma once
 
 #include <unistd.h>

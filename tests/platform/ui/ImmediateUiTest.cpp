@@ -1,3 +1,4 @@
+// Tests of the immediate-mode pass and its styles.
 #include "UiTestSupport.h"
 
 #include "platform/scene/TypeRegistry.h"

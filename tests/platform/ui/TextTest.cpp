@@ -1,3 +1,4 @@
+// Tests of text layout and the text widget.
 #include "UiTestSupport.h"
 
 #include "platform/scene/Assets.h"

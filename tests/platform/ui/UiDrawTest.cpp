@@ -1,3 +1,4 @@
+// Tests of widget drawing: fills, panels, effects and the cursor.
 #include "UiTestSupport.h"
 
 #include "platform/ui/widgets/UiImage.h"

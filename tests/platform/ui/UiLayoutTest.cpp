@@ -1,3 +1,4 @@
+// Tests of widget layout: anchors, scaling and order.
 #include "UiTestSupport.h"
 
 #include "platform/ui/Canvas.h"

@@ -1,3 +1,4 @@
+// Tests of clicks, pointer hooks and the interface ray cast.
 #include "UiTestSupport.h"
 
 #include "platform/ui/CanvasGroup.h"

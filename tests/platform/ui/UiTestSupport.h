@@ -1,3 +1,4 @@
+// Widget entities for the interface tests.
 #pragma once
 
 #include "platform/input/Input.h"

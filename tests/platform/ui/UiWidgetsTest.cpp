@@ -1,3 +1,4 @@
+// Tests of the slider, drop-down, input field and joystick widgets.
 #include "UiTestSupport.h"
 
 #include "platform/ui/widgets/OnScreenJoystick.h"

@@ -1,3 +1,4 @@
+// Tests of the window's devices: keys, mouse and touch.
 #include "platform/render/WindowedRuntime.h"
 #include "platform/input/Input.h"
 #include "platform/window/Window.h"

@@ -1,3 +1,4 @@
+// Where the 3D scene is drawn.
 #include "platform/render/gl/FrameTarget.h"
 
 #include <epoxy/gl.h>

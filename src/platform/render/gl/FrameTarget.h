@@ -1,3 +1,4 @@
+// Where the 3D scene is drawn.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,3 +1,4 @@
+// A linked shader program; throws GraphicsError with the compiler's log when it does not build.
 #include "platform/render/gl/GlProgram.h"
 
 #include "platform/window/GraphicsError.h"

@@ -1,3 +1,4 @@
+// A linked shader program; throws GraphicsError with the compiler's log when it does not build.
 #pragma once
 
 #include <string>

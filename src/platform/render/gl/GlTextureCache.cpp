@@ -1,3 +1,4 @@
+// GPU copies of the images in use.
 #include "platform/render/gl/GlTextureCache.h"
 
 #include <epoxy/gl.h>

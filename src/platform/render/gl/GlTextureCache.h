@@ -1,3 +1,4 @@
+// GPU copies of the images in use.
 #pragma once
 
 #include "platform/render/Image.h"

@@ -1,3 +1,4 @@
+// One GPU buffer holding every instance of a frame.
 #include "platform/render/gl/InstanceBuffer.h"
 
 #include "platform/render/gl/GlMeshCache.h"
@@ -34,6 +35,7 @@ void InstanceBuffer::attach(std::size_t firstInstance) const {
     slot(attribute::kEmission, offsetof(InstanceData, emission));
     slot(attribute::kMainUv, offsetof(InstanceData, mainUv));
     slot(attribute::kBumpUv, offsetof(InstanceData, bumpUv));
+    slot(attribute::kSkin, offsetof(InstanceData, skin));
 }
 
 } // namespace tf

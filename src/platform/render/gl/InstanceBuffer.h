@@ -1,3 +1,4 @@
+// One GPU buffer holding every instance of a frame.
 #pragma once
 
 #include "platform/render/RenderQueue.h"

@@ -1,3 +1,4 @@
+// Draws the overlay's 2D triangles over the frame.
 #include "platform/render/gl/OverlayPass.h"
 
 #include "platform/render/gl/GlProgram.h"

@@ -1,3 +1,4 @@
+// Draws the overlay's 2D triangles over the frame.
 #pragma once
 
 #include "platform/render/Overlay.h"

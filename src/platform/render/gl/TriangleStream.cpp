@@ -1,3 +1,4 @@
+// Uploads a frame's batches of textured triangles to the GPU.
 #include "platform/render/gl/TriangleStream.h"
 
 #include "platform/render/gl/GlTextureCache.h"

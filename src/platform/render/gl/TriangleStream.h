@@ -1,3 +1,4 @@
+// Uploads a frame's batches of textured triangles to the GPU.
 #pragma once
 
 #include "platform/render/Image.h"

@@ -1,3 +1,4 @@
+// Draws the frame's world-space textured triangles (3D text, particles).
 #include "platform/render/gl/WorldSpritePass.h"
 
 #include "platform/render/gl/GlProgram.h"

@@ -1,3 +1,4 @@
+// Draws the frame's world-space textured triangles (3D text, particles).
 #pragma once
 
 #include "platform/render/WorldSprites.h"

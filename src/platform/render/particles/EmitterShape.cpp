@@ -1,3 +1,4 @@
+// Where new particles start and which way they fly.
 #include "platform/render/particles/EmitterShape.h"
 
 #include "platform/core/Random.h"

@@ -1,3 +1,4 @@
+// Where new particles start and which way they fly.
 #pragma once
 
 #include "platform/scene/FieldCodec.h"

@@ -1,3 +1,4 @@
+// The corners of particle billboards turned to the camera.
 #include "platform/render/particles/ParticleBillboards.h"
 
 #include "platform/core/Transform.h"

@@ -1,3 +1,4 @@
+// The corners of particle billboards turned to the camera.
 #pragma once
 
 #include "platform/render/WorldSprites.h"

@@ -1,3 +1,4 @@
+// Hands every shown particle to the world sprites as a billboard turned to the camera.
 #pragma once
 
 #include "platform/core/Service.h"

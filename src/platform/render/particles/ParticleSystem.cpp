@@ -1,3 +1,4 @@
+// A particle system: emission, motion and fading of its particles.
 #include "platform/render/particles/ParticleSystem.h"
 
 #include "platform/core/Entity.h"

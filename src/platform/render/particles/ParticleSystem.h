@@ -1,3 +1,4 @@
+// A particle system: emission, motion and fading of its particles.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// The particles' default picture: a white dot whose alpha falls off smoothly to the rim.
 #include "platform/render/particles/SoftDot.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Plays a sprite sheet on its entity's MeshRenderer.
 #include "platform/render/particles/SpriteSheetAnimator.h"
 
 #include "platform/core/Entity.h"

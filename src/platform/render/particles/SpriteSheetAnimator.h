@@ -1,3 +1,4 @@
+// Plays a sprite sheet on its entity's MeshRenderer.
 #pragma once
 
 #include "platform/core/Component.h"

@@ -1,3 +1,4 @@
+// The interface palette and colour helpers.
 #pragma once
 
 #include "platform/core/Color.h"

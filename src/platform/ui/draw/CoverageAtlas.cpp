@@ -1,3 +1,4 @@
+// Packs coverage bitmaps (glyphs, corner masks) into white RGBA pages whose alpha is the coverage.
 #include "platform/ui/draw/CoverageAtlas.h"
 
 #include <stb/stb_rect_pack.h>

@@ -1,3 +1,4 @@
+// Packs coverage bitmaps (glyphs, corner masks) into white RGBA pages whose alpha is the coverage.
 #pragma once
 
 #include "platform/render/Image.h"

@@ -1,3 +1,4 @@
+// Clips a widget's triangles to a fill amount (sliders, radial and bar fills).
 #include "platform/ui/draw/FillClip.h"
 
 #include <algorithm>

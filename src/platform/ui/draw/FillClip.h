@@ -1,3 +1,4 @@
+// Clips a widget's triangles to a fill amount (sliders, radial and bar fills).
 #pragma once
 
 #include "platform/ui/ScreenRect.h"

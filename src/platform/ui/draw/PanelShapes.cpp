@@ -1,3 +1,4 @@
+// Flat panels with anti-aliased rounded corners.
 #include "platform/ui/draw/PanelShapes.h"
 
 #include <algorithm>

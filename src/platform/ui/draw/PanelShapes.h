@@ -1,3 +1,4 @@
+// Flat panels with anti-aliased rounded corners.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// Triangles in screen pixels, grouped into runs that share an image, in drawing order.
 #include "platform/ui/draw/UiMesh.h"
 
 namespace tf {

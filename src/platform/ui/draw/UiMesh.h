@@ -1,3 +1,4 @@
+// Triangles in screen pixels, grouped into runs that share an image, in drawing order.
 #pragma once
 
 #include "platform/render/Overlay.h"

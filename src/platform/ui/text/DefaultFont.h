@@ -1,3 +1,4 @@
+// The interface's own font, loaded the first time text needs it.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// A font baked at pixel sizes into an atlas of glyphs.
 #include "platform/ui/text/Font.h"
 
 #include "platform/core/SceneManager.h"

@@ -1,3 +1,4 @@
+// A font baked at pixel sizes into an atlas of glyphs.
 #pragma once
 
 #include "platform/render/Image.h"

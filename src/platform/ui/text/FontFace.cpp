@@ -1,3 +1,4 @@
+// Coverage of one rasterised glyph.
 #include "platform/ui/text/FontFace.h"
 
 // The font library and the rectangle packer are compiled here and nowhere else.

@@ -1,3 +1,4 @@
+// Coverage of one rasterised glyph.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Where text sits in its box: a row (upper, middle, lower) and a column (left, center, right).
 #pragma once
 
 #include "platform/scene/FieldCodec.h"

@@ -1,3 +1,4 @@
+// Lays out text in pixels: lines, alignment and glyph placement.
 #include "platform/ui/text/TextLayout.h"
 
 #include "platform/ui/text/Font.h"

@@ -1,3 +1,4 @@
+// Lays out text in pixels: lines, alignment and glyph placement.
 #pragma once
 
 #include "platform/render/Image.h"

@@ -1,3 +1,4 @@
+// Code points of UTF-8 text; a malformed byte reads as U+FFFD and decoding goes on after it.
 #include "platform/ui/text/Utf8.h"
 
 namespace tf {

@@ -1,3 +1,4 @@
+// The glyph quads of a 3D text, placed by its anchor.
 #include "platform/ui/text3d/TextMeshGeometry.h"
 
 #include "platform/render/TextMesh.h"

@@ -1,3 +1,4 @@
+// The glyph quads of a 3D text, placed by its anchor.
 #pragma once
 
 #include "platform/render/WorldSprites.h"

@@ -1,3 +1,4 @@
+// Turns every shown TextMesh into glyph quads in WorldSprites, headless runs included.
 #include "platform/ui/text3d/WorldText.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// Turns every shown TextMesh into glyph quads in WorldSprites, headless runs included.
 #pragma once
 
 #include "platform/core/Service.h"

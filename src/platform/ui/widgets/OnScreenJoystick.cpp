@@ -1,3 +1,4 @@
+// A thumb stick for touch screens.
 #include "platform/ui/widgets/OnScreenJoystick.h"
 
 #include "platform/ui/WidgetTree.h"

@@ -1,3 +1,4 @@
+// A thumb stick for touch screens.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// What pressable widgets share: hover, press and release by each pointer.
 #include "platform/ui/widgets/Selectable.h"
 
 #include "platform/core/Entity.h"

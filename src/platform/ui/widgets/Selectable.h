@@ -1,3 +1,4 @@
+// What pressable widgets share: hover, press and release by each pointer.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// A pressable widget: a click (press and release over it) calls onClick once.
 #pragma once
 
 #include "platform/scene/ButtonBinding.h"

@@ -1,3 +1,4 @@
+// What a drawing widget gets besides its own rectangle.
 #pragma once
 
 #include "platform/core/Color.h"

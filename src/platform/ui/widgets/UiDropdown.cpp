@@ -1,3 +1,4 @@
+// A choice among options: shows the chosen one and opens a list to pick another.
 #include "platform/ui/widgets/UiDropdown.h"
 
 #include "platform/core/Runtime.h"

@@ -1,3 +1,4 @@
+// A choice among options: shows the chosen one and opens a list to pick another.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// A picture or a flat panel filling the widget's rectangle.
 #include "platform/ui/widgets/UiImage.h"
 
 #include "platform/ui/WidgetTree.h"

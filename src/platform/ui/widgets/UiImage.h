@@ -1,3 +1,4 @@
+// A picture or a flat panel filling the widget's rectangle.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// One line of typed text.
 #include "platform/ui/widgets/UiInputField.h"
 
 #include "platform/core/Runtime.h"

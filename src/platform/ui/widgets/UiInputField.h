@@ -1,3 +1,4 @@
+// One line of typed text.
 #pragma once
 
 #include "platform/core/Color.h"

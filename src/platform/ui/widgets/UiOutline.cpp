@@ -1,3 +1,4 @@
+// Outlines the text and images of its own entity.
 #include "platform/ui/widgets/UiOutline.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Outlines the text and images of its own entity.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// A value between minValue and maxValue, set by pressing or dragging along the widget's rectangle.
 #include "platform/ui/widgets/UiSlider.h"
 
 #include "platform/core/Entity.h"

@@ -1,3 +1,4 @@
+// A value between minValue and maxValue, set by pressing or dragging along the widget's rectangle.
 #pragma once
 
 #include "platform/core/EntityHandle.h"

@@ -1,3 +1,4 @@
+// A text label laid out in the widget's rectangle.
 #include "platform/ui/widgets/UiText.h"
 
 #include "platform/ui/WidgetTree.h"

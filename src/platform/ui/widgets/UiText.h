@@ -1,3 +1,4 @@
+// A text label laid out in the widget's rectangle.
 #pragma once
 
 #include "platform/core/Color.h"

@@ -1,3 +1,4 @@
+// Tests of 3D texts' fonts as they change and leave.
 #include "platform/core/Entity.h"
 #include "platform/render/TextMesh.h"
 #include "support/TestRuntime.h"

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace tf {
-
-void registerRankTypes();
-
-} // namespace tf

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace tf {
-
-// Registers the results panel, the HUD and the screen anchor they are built on.
-void registerResultsTypes();
-
-} // namespace tf

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace tf {
-
-void registerOpponentTypes();
-
-} // namespace tf

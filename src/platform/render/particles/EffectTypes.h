@@ -1,8 +1,0 @@
-#pragma once
-
-namespace tf {
-
-// Registers the effect components: ParticleSystem and SpriteSheetAnimator.
-void registerEffectTypes();
-
-} // namespace tf
