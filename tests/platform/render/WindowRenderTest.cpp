@@ -161,8 +161,10 @@ TEST(WindowRender, ASettingItCannotHonourIsKeptAndToldOnce) {
     EXPECT_EQ(linesWith(*runtime, "shadow cascades: 3 asked"), 2u) << "told again after a value it could honour";
     EXPECT_EQ(linesWith(*runtime, "shadow cascades: 4"), 0u);
     settings.setQualityLevel(9);
+    settings.setBonesPerVertex(3);
     renderFrame(*runtime);
     EXPECT_EQ(linesWith(*runtime, "quality level: 9 asked, no such preset"), 1u);
+    EXPECT_EQ(linesWith(*runtime, "bones per vertex: 3 asked, 2 used"), 1u);
 }
 
 // Paints a rectangle of an image into the overlay on every interface pass.
