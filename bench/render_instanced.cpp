@@ -1,7 +1,8 @@
 // Frame cost of many entities that share one mesh and one material, drawn in a real window
 // (software GL under Xvfb on machines without a GPU). Run by hand with a display:
 //   DISPLAY=:77 build/bench/render_instanced
-// "drawCalls" must stay flat as the entity count grows; the 0-entity run is the baseline.
+// "drawCalls" must stay flat as the entity count grows; the 0-entity run is the baseline. The
+// same crowd again with a world-space health bar over every unit: what the bars add to a frame.
 #include "app/Boot.h"
 #include "platform/core/Entity.h"
 #include "platform/render/Camera.h"
@@ -10,6 +11,10 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Assets.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/widgets/UiImage.h"
+#include "platform/ui/widgets/UiSlider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +61,33 @@ void buildScene(Runtime& rt, int count) {
     }
 }
 
+// A bar a metre wide over the unit, facing the camera: a dark back and a blue fill at the lives.
+void addHealthBar(Runtime& rt, Entity& unit, float lives) {
+    Entity& health = rt.scene().createEntity("Health", &unit);
+    health.transform().setLocalPosition({0.0f, 1.2f, 0.0f});
+    health.transform().setLocalScale(glm::vec3(0.01f) / unit.transform().localScale());
+    auto& canvas = health.addComponent<Canvas>();
+    canvas.renderMode = CanvasRenderMode::worldSpace;
+    canvas.faceCamera = true;
+    health.addComponent<UiRect>().sizeDelta = {100.0f, 12.0f};
+    const auto stretched = [&](const char* name, Entity& parent) -> Entity& {
+        Entity& e = rt.scene().createEntity(name, &parent);
+        auto& rect = e.addComponent<UiRect>();
+        rect.anchorMin = {0.0f, 0.0f};
+        rect.anchorMax = {1.0f, 1.0f};
+        rect.sizeDelta = {0.0f, 0.0f};
+        return e;
+    };
+    Entity& bar = stretched("Healthbar", health);
+    stretched("Back", bar).addComponent<UiImage>().color = {0.12f, 0.13f, 0.16f, 1.0f};
+    Entity& fill = stretched("Fill", bar);
+    fill.addComponent<UiImage>().color = {0.24f, 0.48f, 0.85f, 1.0f};
+    auto& slider = bar.addComponent<UiSlider>();
+    slider.maxValue = 100.0f;
+    slider.value = lives;
+    slider.fillRect = fill.handle();
+}
+
 void InstancedEntities(benchmark::State& state) {
     BootOptions options;
     options.runtime.headless = false;
@@ -70,6 +102,8 @@ void InstancedEntities(benchmark::State& state) {
     }
     rt->service<RenderSettings>().setVSyncCount(0); // measure the work, not the display's pace
     buildScene(*rt, static_cast<int>(state.range(0)));
+    if (state.range(1))
+        for (Entity* unit : rt->scene().findAll("unit")) addHealthBar(*rt, *unit, static_cast<float>(unit->id() % 100));
     for (int warm = 0; warm < 5; ++warm) rt->runFrame(1.0f / 60.0f);
 
     for (auto _ : state) rt->runFrame(1.0f / 60.0f);
@@ -82,4 +116,9 @@ void InstancedEntities(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(InstancedEntities)->Arg(0)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(InstancedEntities)
+    ->ArgsProduct({{0, 500, 2000, 8000}, {0}})
+    ->Args({500, 1})
+    ->ArgNames({"entities", "healthBars"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -9,6 +9,7 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioSetup.h"
 #include "platform/audio/AudioTypes.h"
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/nav/NavTypes.h"
 #include "platform/nav/Navigation.h"
@@ -28,6 +29,8 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiTypes.h"
 #include "platform/ui/text3d/WorldText.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowApplication.h"
 
 #include <mutex>
 
@@ -66,6 +69,10 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     addCameraSupport(*runtime);
     runtime->addService(std::make_unique<Overlay>());
     addRenderServices(*runtime);
+    if (runtime->findService<Window>())
+        runtime->addService<Application>(std::make_unique<WindowApplication>(runtime->log()));
+    else
+        runtime->addService(std::make_unique<Application>(runtime->log()));
     runtime->addService(std::make_unique<WorldSprites>());
     addAudio(*runtime);
     addUserInterface(*runtime);

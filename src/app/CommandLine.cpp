@@ -27,6 +27,8 @@ Input scripts are a JSON array of events, each with a "frame" (frames count from
   {"frame":5,"keyDown":"a"}  {"frame":5,"keyUp":"a"}
   {"frame":5,"press":SELECTOR}         press a widget button as a click would
   {"frame":5,"call":{"entity":SELECTOR,"component":"Manager","method":"startGame","args":[]}}
+                                       "args" holds at most one value: a string, a number,
+                                       true or false, a point [x,y,z] or an entity SELECTOR
 A SELECTOR is {"name":"X"}, {"tag":"Base","index":0} or
 {"component":"baseManager","field":"nodeID","value":3}; "index" picks among matches.
 An event that cannot be carried out ends the run with an error.)";

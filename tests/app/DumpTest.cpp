@@ -58,6 +58,22 @@ TEST(StateDump, HoldsClocksEntitiesSharedValuesStoreAndLog) {
     EXPECT_EQ(dump["log"].back(), "troops created");
 }
 
+TEST(StateDump, OptionalFieldsShowOnlyOnceTheyLeaveTheirDefault) {
+    TestRuntime t;
+    t.loadInline(Json::parse(R"({"entities": [
+        {"name": "plain", "components": [{"type": "Camera"}]},
+        {"name": "minimap", "components": [{"type": "Camera", "depth": 2, "hiddenTags": ["Unit"], "viewportRect": [0, 0, 1, 1]}]}]})"));
+    const Json dump = stateDump(t.rt());
+    std::vector<std::string> plain, minimap;
+    for (const auto& [key, value] : dump["entities"][0]["components"][0]["fields"].items()) plain.push_back(key);
+    for (const auto& [key, value] : dump["entities"][1]["components"][0]["fields"].items()) minimap.push_back(key);
+    std::vector<std::string> fields{"fieldOfView", "nearClipPlane", "farClipPlane", "backgroundColor", "narrowestAspect"};
+    EXPECT_EQ(plain, fields);
+    fields.insert(fields.end(), {"depth", "hiddenTags"});
+    EXPECT_EQ(minimap, fields) << "a viewport given as its default stays out";
+    EXPECT_EQ(dump["entities"][1]["components"][0]["fields"]["hiddenTags"], Json::parse(R"(["Unit"])"));
+}
+
 TEST(InputScript, EventsArriveOnTheirFramesAndCallsReachOperations) {
     TestRuntime t;
     t.loadInline(Json::parse(R"({"entities": [{"name": "m", "components": [{"type": "Everything"}]}]})"));
@@ -98,12 +114,61 @@ TEST(InputScript, EventsArriveOnTheirFramesAndCallsReachOperations) {
     EXPECT_EQ(t->shared<Journal>().lastArg, "hi");
 }
 
+TEST(InputScript, CallsAndButtonsPassNumbersFlagsPointsAndEntities) {
+    TestRuntime t;
+    t.loadInline(Json::parse(R"({"entities": [
+        {"name": "m", "components": [{"type": "Everything",
+            "onPress": {"entity": "m", "component": "Everything", "operation": "aimAt", "arg": {"entity": "far/post"}}}]},
+        {"name": "far", "children": [{"name": "post"}]},
+        {"name": "b", "components": [{"type": "Everything",
+            "onPress": {"entity": "m", "component": "Everything", "operation": "moveTo", "arg": [4, 0.5, -2]}}]}]})"));
+    Everything& m = *t.entity("m").getComponent<Everything>();
+    t->service<Input>().addSource(InputScript::parse(Json::parse(R"([
+        {"frame": 1, "call": {"entity": {"name": "m"}, "component": "Everything", "method": "setRatio", "args": [0.25]}},
+        {"frame": 2, "call": {"entity": {"name": "m"}, "component": "Everything", "method": "setRatio", "args": [3]}},
+        {"frame": 2, "call": {"entity": {"name": "m"}, "component": "Everything", "method": "setFlag", "args": [true]}},
+        {"frame": 3, "call": {"entity": {"name": "m"}, "component": "Everything", "method": "moveTo", "args": [[1, 2, 3]]}},
+        {"frame": 4, "call": {"entity": {"name": "m"}, "component": "Everything", "method": "aimAt", "args": [{"name": "b"}]}}
+    ])"), "script", t.rt()));
+    t.frames(1);
+    EXPECT_EQ(m.ratio, 0.25f);
+    t.frames(1);
+    EXPECT_EQ(m.ratio, 3.0f) << "a whole number serves for a float";
+    EXPECT_TRUE(m.flag);
+    t.frames(1);
+    EXPECT_EQ(m.offset, glm::vec3(1, 2, 3));
+    t.frames(1);
+    EXPECT_EQ(m.target.get(), &t.entity("b"));
+
+    // Bindings from the file carry their arguments, and the dump shows them as written.
+    EXPECT_EQ(t.entity("b").getComponent<Everything>()->onPress.invoke(), "");
+    EXPECT_EQ(m.offset, glm::vec3(4, 0.5f, -2));
+    EXPECT_EQ(m.onPress.invoke(), "");
+    EXPECT_EQ(m.target.get(), &t.entity("post"));
+    const Json dump = stateDump(t.rt());
+    EXPECT_EQ(dump["entities"][0]["components"][0]["fields"]["onPress"]["arg"], Json({{"entity", t.entity("post").id()}}));
+    EXPECT_EQ(dump["entities"][3]["components"][0]["fields"]["onPress"]["arg"], Json::parse("[4, 0.5, -2]"));
+
+    // A wrong kind of argument, or an entity gone, is refused with the reason.
+    const TypeRegistry& registry = TypeRegistry::instance();
+    EXPECT_EQ(registry.call(m, "moveTo", 3), "Everything.moveTo expects a point [x, y, z], got 3");
+    EXPECT_EQ(registry.call(m, "setFlag", std::string("yes")), "Everything.setFlag expects true or false, got \"yes\"");
+    EXPECT_EQ(registry.call(m, "setRatio", std::string("0.5")), "");
+    EXPECT_EQ(m.ratio, 0.5f);
+    const EntityHandle gone = t.entity("b").handle();
+    t.entity("b").destroy();
+    t.frames(1);
+    EXPECT_EQ(registry.call(m, "aimAt", gone), "Everything.aimAt expects an entity, got an entity that no longer exists");
+}
+
 TEST(InputScript, BadScriptsAreOneLineErrorsAndFailedEventsAreReported) {
     TestRuntime t;
     t.loadInline(Json::parse(R"({"entities": []})"));
     for (const char* bad : {R"({"frame": 1})", R"([{"tap": [1, 2]}])", R"([{"frame": 1, "tap": [1]}])",
                             R"([{"frame": 1, "wiggle": 3}])", R"([{"frame": 1, "key": "a", "tap": [1, 2]}])",
-                            R"([{"frame": 1, "touch": {"phase": "pressed", "pos": [1, 1]}}])"}) {
+                            R"([{"frame": 1, "touch": {"phase": "pressed", "pos": [1, 1]}}])",
+                            R"([{"frame": 1, "call": {"entity": {"name": "m"}, "component": "C", "method": "f", "args": [[1, 2]]}}])",
+                            R"([{"frame": 1, "call": {"entity": {"name": "m"}, "component": "C", "method": "f", "args": [{"size": 2}]}}])"}) {
         SCOPED_TRACE(bad);
         try {
             InputScript::parse(Json::parse(bad), "s.json", t.rt());

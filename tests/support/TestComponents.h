@@ -106,7 +106,11 @@ public:
             .field("onPress", &Everything::onPress)
             .operation("poke", &Everything::poke)
             .operation("pokeWith", &Everything::pokeWith)
-            .operation("add", &Everything::add);
+            .operation("add", &Everything::add)
+            .operation("setRatio", &Everything::setRatio)
+            .operation("setFlag", &Everything::setFlag)
+            .operation("moveTo", &Everything::moveTo)
+            .operation("aimAt", &Everything::aimAt);
     }
 
     void poke() { ++runtime().shared<Journal>().calls; }
@@ -115,6 +119,10 @@ public:
         runtime().shared<Journal>().lastArg = arg;
     }
     void add(int amount) { count += amount; }
+    void setRatio(float value) { ratio = value; }
+    void setFlag(bool value) { flag = value; }
+    void moveTo(const glm::vec3& destination) { offset = destination; }
+    void aimAt(Entity* entity) { target = entity->handle(); }
 };
 
 // Walks at random every frame: its path is a pure function of the seed.

@@ -4,6 +4,7 @@
 #include "platform/core/EntityBatch.h"
 #include "platform/core/EntityHandle.h"
 #include "platform/core/EntityIndex.h"
+#include "platform/core/MoveNotices.h"
 #include "platform/core/FramePasses.h"
 
 #include <array>
@@ -38,6 +39,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     Entity& createEntity(std::string name = "Entity", Entity* parent = nullptr);
+    MoveNotices& moveNotices() { return moveNotices_; }
     // Joins a batch to the scene and runs onCreate on all of it.
     void adopt(EntityBatch&& batch);
 
@@ -155,6 +157,7 @@ private:
     std::vector<EntityHandle> destroyQueue_;
     std::priority_queue<DelayedDestroy, std::vector<DelayedDestroy>, std::greater<>> delayedDestroys_;
     std::uint64_t destroySequence_ = 0;
+    MoveNotices moveNotices_;
 };
 
 } // namespace tf

@@ -2,6 +2,7 @@
 #include "platform/core/Transform.h"
 
 #include "platform/core/Entity.h"
+#include "platform/core/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,8 @@ glm::vec3 Transform::toEuler(const glm::quat& rotation) {
     const glm::vec3 d = glm::degrees(glm::vec3(x, y, z));
     return {normalizeDegrees(d.x), normalizeDegrees(d.y), normalizeDegrees(d.z)};
 }
+
+void Transform::noticeMove() { owner_.runtime().scene().moveNotices().moved(*this); }
 
 void Transform::markWorldDirty() {
     // A clean matrix or a place read makes a place known; the children of a transform whose

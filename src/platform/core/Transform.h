@@ -107,7 +107,10 @@ public:
 
 private:
     friend class Entity;
+    friend class MoveNotices;
     friend class Scene;
+    // Whether MoveNotices hears of this transform's changes, and whether it already has.
+    enum class Watch : std::uint8_t { none, watched, listed };
     // Bit for bit, so that -0 replacing 0 still counts as a change. Component by component: a
     // value just worked out sits in registers, and comparing its bytes would store it first,
     // only to read it straight back.
@@ -120,9 +123,11 @@ private:
     }
     void changed() {
         ++version_;
+        if (watch_ == Watch::watched) noticeMove();
         // Most moves find the place unknown already, and so the children's: no call for those.
         if (positionKnown_) markWorldDirty();
     }
+    void noticeMove();
     void markWorldDirty();
     void setPositionUnderParent(const glm::vec3& position);
     // position() of a child whose matrix and place are not known: one at its parent's origin sits
@@ -151,6 +156,7 @@ private:
     mutable bool worldDirty_ = true;
     mutable bool positionKnown_ = false;
     mutable bool lookPending_ = false;
+    Watch watch_ = Watch::none;
     unsigned version_ = 0;
     // Kept whenever it is known, with or without the matrix, so asking where a transform is
     // reads this first cache line only.

@@ -64,12 +64,27 @@ TouchPhase readPhase(const Json& json) {
     throw std::invalid_argument("a touch phase is began, moved, stationary, ended or canceled");
 }
 
-OperationArg readArg(const Json& args) {
+// An entity argument is a selector, found when the call is made; the rest is taken as it is.
+OperationArg readArg(const Json& args, std::optional<EntitySelector>& entity) {
     if (!args.is_array() || args.size() > 1) throw std::invalid_argument("\"args\" is an array of at most one value");
     if (args.empty()) return std::monostate{};
-    if (args[0].is_string()) return args[0].get<std::string>();
-    if (const std::optional<int> number = intOf(args[0])) return *number;
-    throw std::invalid_argument("an argument is a string or an integer");
+    const Json& arg = args[0];
+    if (arg.is_string()) return arg.get<std::string>();
+    if (arg.is_number_integer()) {
+        if (const std::optional<int> number = intOf(arg)) return *number;
+        throw std::invalid_argument("a whole-number argument fits in 32 bits");
+    }
+    if (const std::optional<float> number = floatOf(arg)) return *number;
+    if (arg.is_boolean()) return arg.get<bool>();
+    if (arg.is_array() && arg.size() == 3) {
+        const std::optional<float> x = floatOf(arg[0]), y = floatOf(arg[1]), z = floatOf(arg[2]);
+        if (x && y && z) return glm::vec3(*x, *y, *z);
+    }
+    if (arg.is_object()) {
+        entity.emplace(arg);
+        return EntityHandle{};
+    }
+    throw std::invalid_argument("an argument is a string, a number, true or false, [x, y, z] or an entity selector");
 }
 
 constexpr long long kLastFrame = std::numeric_limits<long long>::max();
@@ -197,7 +212,7 @@ void InputScript::addEvent(const Json& json, std::size_t index) {
         e.selector.emplace(value["entity"]);
         e.component = value["component"].get<std::string>();
         e.method = value["method"].get<std::string>();
-        e.arg = value.contains("args") ? readArg(value["args"]) : OperationArg{};
+        e.arg = value.contains("args") ? readArg(value["args"], e.argEntity) : OperationArg{};
         push(e);
     }
 }
@@ -276,11 +291,20 @@ void InputScript::perform(const Event& e, Input& input) {
             fail(e, "no active entity matches " + e.selector->describe());
             break;
         }
+        OperationArg arg = e.arg;
+        if (e.argEntity) {
+            Entity* given = e.argEntity->find(runtime_);
+            if (!given) {
+                fail(e, "no active entity matches the argument " + e.argEntity->describe());
+                break;
+            }
+            arg = given->handle();
+        }
         const TypeRegistry& registry = TypeRegistry::instance();
         Component* c = registry.findOn(*target, e.component);
         if (!c)
             fail(e, target->name() + " has no " + e.component);
-        else if (std::string error = registry.call(*c, e.method, e.arg); !error.empty())
+        else if (std::string error = registry.call(*c, e.method, arg); !error.empty())
             fail(e, error);
         break;
     }

@@ -48,6 +48,7 @@ private:
         std::string component;
         std::string method;
         OperationArg arg;
+        std::optional<EntitySelector> argEntity; // an entity argument, found at the call
         std::size_t index = 0; // position in the file, for messages
     };
 

@@ -221,6 +221,8 @@ private:
     // the entities that wait outside the world.
     void sync() {
         waiting_.clear();
+        // This walk sees every move; what was noticed since the last one is settled by it.
+        runtime_.scene().moveNotices().take(moved_);
         for (Presence& p : presences_) {
             if (makeupChanged(p))
                 rebuild(p);
@@ -240,6 +242,21 @@ private:
             if (makeupChanged(*it)) rebuild(*it);
             return !dormant(*it);
         });
+        // Static colliders that a script moved since the step are placed where they are now;
+        // the transforms that moved tell which, so the cast still looks at no others.
+        MoveNotices& notices = runtime_.scene().moveNotices();
+        if (notices.empty()) return;
+        notices.take(moved_);
+        for (const EntityHandle& h : moved_)
+            if (Entity* e = h.get()) followStatics(e->transform());
+    }
+
+    // The static colliders at and under a moved transform.
+    void followStatics(const Transform& t) {
+        const auto it = placeOf(t.entity().id());
+        if (it != presences_.end() && it->id == t.entity().id() && !it->body && !makeupChanged(*it) && !unmoved(*it))
+            follow(*it);
+        for (const Transform* child : t.children()) followStatics(*child);
     }
 
     void teardown(Presence& p) {
@@ -355,6 +372,8 @@ private:
             p.seenFrom.note(p.entity->transform());
         else
             p.seenFrom.forget();
+        // A static collider's moves are heard of at once, so a ray cast between steps finds it.
+        if (!p.body) runtime_.scene().moveNotices().watch(p.entity->transform());
     }
 
     void placePieces(Presence& p, const btTransform& pose) {
@@ -444,6 +463,7 @@ private:
     std::vector<Presence> presences_; // by entity id: creation order, so runs repeat
     std::unordered_map<const Component*, std::uint64_t> homes_; // member → entity id
     std::vector<std::uint64_t> waiting_; // entities a ray cast looks at first
+    std::vector<EntityHandle> moved_;    // scratch for the moves noticed
     // Whether the last contact pass still describes the world: no bodies, and nothing joined,
     // left, moved or rebuilt since.
     bool contactsHold_ = false;

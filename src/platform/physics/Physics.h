@@ -47,8 +47,9 @@ public:
     // The nearest collider the ray meets within maxDistance. Trigger colliders are not hit: they
     // mark regions for contacts (an arrow's tip, a goal zone) and would otherwise hide what a tap
     // aims at. Entities without colliders, inactive ones and disabled colliders are passed through,
-    // also when they changed since the last step; moved colliders are seen where the last step
-    // found them, so a cast never has to look over the whole scene.
+    // also when they changed since the last step. A collider without a rigid body is seen where it
+    // is now, however it was moved since the step; bodies are seen where the last step left them.
+    // A cast looks only at what changed, never over the whole scene.
     std::optional<RaycastHit> raycast(const Ray& ray,
                                       float maxDistance = std::numeric_limits<float>::infinity()) const;
 

@@ -98,7 +98,7 @@ void RenderQueueBuilder::build(Runtime& runtime, const Camera& camera, RenderQue
     queue.casters.clear();
     gatherRenderers(runtime, camera, queue);
     gatherLights(runtime, queue);
-    gatherLines(runtime, queue);
+    gatherLines(runtime, camera, queue);
 }
 
 void RenderQueueBuilder::gatherRenderers(Runtime& runtime, const Camera& camera, RenderQueue& queue) {
@@ -112,8 +112,10 @@ void RenderQueueBuilder::gatherRenderers(Runtime& runtime, const Camera& camera,
                  glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
     const glm::quat cameraRotation = camera.transform().rotation();
 
+    const bool hiding = !camera.hiddenTags.empty();
     for (MeshRenderer* renderer : runtime.scene().findObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled() || !renderer->mesh) continue;
+        if (hiding && camera.hides(renderer->entity())) continue;
         const Transform& t = renderer->transform();
         glm::mat4 model = t.localToWorld();
         if (renderer->billboard)
@@ -256,10 +258,10 @@ void RenderQueueBuilder::gatherLights(Runtime& runtime, RenderQueue& queue) {
     if (queue.lights.size() > RenderQueue::kMaxLights) queue.lights.resize(RenderQueue::kMaxLights);
 }
 
-void RenderQueueBuilder::gatherLines(Runtime& runtime, RenderQueue& queue) {
+void RenderQueueBuilder::gatherLines(Runtime& runtime, const Camera& camera, RenderQueue& queue) {
     queue.lines.clear();
     for (const LineRenderer* line : runtime.scene().findObjectsOfType<LineRenderer>()) {
-        if (!line->enabled()) continue;
+        if (!line->enabled() || camera.hides(line->entity())) continue;
         LineStyle style{line->width, line->color, line->dashed ? line->dashLength : 0.0f, line->gapLength};
         appendLine(queue.lines, line->worldPoints(), style, queue.cameraPosition);
     }

@@ -91,7 +91,7 @@ struct RenderQueue {
     std::vector<glm::vec4> jointRows;
 };
 
-// Fills a render queue from the scene as a camera sees it. Keeps what it learnt about meshes
+// Fills a render queue from the scene as a camera sees it, leaving out what it hides. Keeps what it learnt about meshes
 // (their bounding radius) and its scratch memory between frames.
 class RenderQueueBuilder {
 public:
@@ -132,7 +132,7 @@ private:
     static void sortNearestFirst(RenderQueue& queue, const glm::vec3& cameraForward);
     void emitBlended(RenderQueue& queue);
     static void gatherLights(Runtime& runtime, RenderQueue& queue);
-    static void gatherLines(Runtime& runtime, RenderQueue& queue);
+    static void gatherLines(Runtime& runtime, const Camera& camera, RenderQueue& queue);
 
     std::map<const MeshData*, std::pair<std::weak_ptr<const MeshData>, float>> radii_;
     Grouping opaque_;

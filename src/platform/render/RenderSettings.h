@@ -13,7 +13,7 @@ enum class ShadowProjection { closeFit, stableFit };
 
 // What the player may tune about drawing. Exists headless too, so the settings menu works the
 // same everywhere; the renderer reads it every frame and applies what it can. Values are kept
-// exactly as given, even ones the renderer cannot honour.
+// exactly as given, even ones the renderer cannot honour (it tells the log once about each).
 class RenderSettings : public Service {
 public:
     static constexpr int kQualityPresets = 4;

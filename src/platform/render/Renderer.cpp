@@ -52,6 +52,7 @@ std::vector<ShadowCascade> cascadesFor(const RenderQueue& queue, const Camera& c
     const Transform& t = camera.transform();
     view.cameraWorld = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
     view.fieldOfView = camera.verticalFieldOfView();
+    if (camera.orthographic) view.orthographicSize = camera.orthographicSize;
     view.aspect = camera.aspect();
     view.nearPlane = camera.nearClipPlane;
     view.lightDirection = queue.lights.front().direction;
@@ -62,6 +63,16 @@ std::vector<ShadowCascade> cascadesFor(const RenderQueue& queue, const Camera& c
     view.projection = settings.shadowProjection();
     view.mapSize = ShadowPass::kMapSize;
     return fitShadowCascades(view);
+}
+
+// The bones per skinned vertex the shaders have: 1, 2 or 4.
+int skinnedBones(int asked) { return asked <= 1 ? 1 : asked < 4 ? 2 : 4; }
+
+// Whether the first camera to draw paints every pixel of the window, so nothing is left over
+// from the last frame.
+bool firstViewFillsWindow(const std::vector<Camera*>& cameras, glm::ivec2 size) {
+    return !cameras.empty() && cameras.front()->clearFlags == CameraClear::solidColor &&
+           cameras.front()->pixelRect() == glm::vec4(0.0f, 0.0f, glm::vec2(size));
 }
 
 Image readBackFrame(glm::ivec2 size) {
@@ -89,7 +100,8 @@ Image readBackFrame(glm::ivec2 size) {
 
 } // namespace
 
-Renderer::Renderer(Runtime& runtime, std::shared_ptr<GlSurface> surface) : runtime_(runtime), surface_(std::move(surface)) {
+Renderer::Renderer(Runtime& runtime, std::shared_ptr<GlSurface> surface)
+    : runtime_(runtime), surface_(std::move(surface)), notes_(runtime.log()) {
     surface_->makeCurrent();
     gpu_ = std::make_unique<Gpu>();
 }
@@ -107,26 +119,76 @@ void Renderer::draw() {
     const RenderSettings fallback;
     const RenderSettings* found = runtime_.findService<RenderSettings>();
     const RenderSettings& settings = found ? *found : fallback;
-    gpu_->textures.applySettings(settings);
-    if (settings.vSyncCount() != appliedVSync_) {
-        appliedVSync_ = settings.vSyncCount();
-        surface_->setSwapInterval(appliedVSync_);
-    }
+    applySettings(settings);
 
-    const Camera* camera = Camera::main(runtime_);
-    if (!camera) {
-        gpu_->target.begin(size, 0);
+    const std::vector<Camera*> cameras = Camera::drawOrder(runtime_);
+    gpu_->target.begin(size, settings.antiAliasing());
+    noteSettings(settings);
+    if (!firstViewFillsWindow(cameras, size)) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        return;
     }
+    const WorldSprites* sprites = runtime_.findService<WorldSprites>();
+    const std::vector<WorldBatch>& worldBatches = sprites ? sprites->batches() : gpu_->noSprites;
+    for (const Camera* camera : cameras) drawView(*camera, settings, worldBatches);
+    gpu_->target.resolve();
+}
+
+void Renderer::applySettings(const RenderSettings& settings) {
+    gpu_->textures.applySettings(settings);
+    if (settings.vSyncCount() != askedVSync_) {
+        askedVSync_ = settings.vSyncCount();
+        vSyncInForce_ = surface_->setSwapInterval(askedVSync_);
+    }
+}
+
+void Renderer::noteSettings(const RenderSettings& settings) {
+    const SettingsSeen seen{settings.qualityLevel(),
+                            settings.antiAliasing(),
+                            gpu_->target.samples(),
+                            settings.vSyncCount(),
+                            vSyncInForce_,
+                            settings.textureLimit(),
+                            settings.shadowCascades(),
+                            static_cast<int>(settings.anisotropicFiltering()),
+                            static_cast<int>(settings.shadowProjection()),
+                            settings.bonesPerVertex()};
+    if (settingsSeen_ == seen) return;
+    settingsSeen_ = seen;
+    // Each setting's line, or "" while it is honoured.
+    const auto unless = [](bool honoured, const char* setting, int value, const std::string& instead) {
+        return honoured ? std::string() : std::string(setting) + ": " + std::to_string(value) + " asked, " + instead;
+    };
+    notes_.note("quality", unless(seen.quality >= 0 && seen.quality < RenderSettings::kQualityPresets, "quality level",
+                                  seen.quality, "no such preset; the other settings stay as they are"));
+    notes_.note("multisampling", unless(seen.samplesUsed == (seen.samples <= 1 ? 0 : seen.samples), "multisampling",
+                                        seen.samples, std::to_string(seen.samplesUsed) + " samples used"));
+    notes_.note("vertical sync", unless(seen.vSyncUsed == seen.vSync, "vertical sync", seen.vSync,
+                                        seen.vSyncUsed < 0 ? "the display takes none" : std::to_string(seen.vSyncUsed) + " used"));
+    notes_.note("texture limit", unless(seen.textureLimit >= 0, "texture limit", seen.textureLimit, "full size used"));
+    const int maps = cascadeCount(seen.cascades);
+    notes_.note("shadow cascades", unless(seen.cascades == maps || seen.cascades == 0, "shadow cascades", seen.cascades,
+                                          std::to_string(maps) + " used"));
+    const bool knownFiltering = seen.anisotropic >= 0 && seen.anisotropic <= 2;
+    notes_.note("anisotropic filtering",
+                unless(knownFiltering && (seen.anisotropic == 0 || gpu_->textures.anisotropicOffered()), "anisotropic filtering",
+                       seen.anisotropic, knownFiltering ? "this GPU filters without it" : "neither off, on nor forced on; off used"));
+    notes_.note("shadow projection", unless(seen.projection == 0 || seen.projection == 1, "shadow projection",
+                                            seen.projection, "close fit used"));
+    const int bones = skinnedBones(seen.bones);
+    notes_.note("bones per vertex", unless(seen.bones == bones, "bones per vertex", seen.bones, std::to_string(bones) + " used"));
+}
+
+void Renderer::drawView(const Camera& camera, const RenderSettings& settings, const std::vector<WorldBatch>& sprites) {
+    const glm::ivec4 rect(camera.pixelRect());
+    if (rect.z <= 0 || rect.w <= 0) return;
     RenderQueue& queue = gpu_->queue;
-    gpu_->builder.build(runtime_, *camera, queue);
+    gpu_->builder.build(runtime_, camera, queue);
     gpu_->instances.upload(queue.instances);
     gpu_->joints.upload(queue.jointRows);
-    const int bones = settings.bonesPerVertex() <= 1 ? 1 : settings.bonesPerVertex() < 4 ? 2 : 4;
+    const int bones = skinnedBones(settings.bonesPerVertex());
 
-    gpu_->cascades = cascadesFor(queue, *camera, settings);
+    gpu_->cascades = cascadesFor(queue, camera, settings);
     if (!gpu_->cascades.empty()) {
         gpu_->castersInView.clear();
         gpu_->castersPerCascade.resize(gpu_->cascades.size());
@@ -135,24 +197,29 @@ void Renderer::draw() {
             selectCasters(queue, gpu_->cascades[c], gpu_->castersInView, gpu_->castersPerCascade[c]);
         }
         gpu_->shadowInstances.upload(gpu_->castersInView);
-        stats_.shadowDrawCalls =
-            gpu_->shadowPass.render(gpu_->cascades, gpu_->castersPerCascade, gpu_->meshes, gpu_->shadowInstances,
-                                    gpu_->joints, bones);
+        const int shadowDrawCalls = gpu_->shadowPass.render(gpu_->cascades, gpu_->castersPerCascade, gpu_->meshes,
+                                                            gpu_->shadowInstances, gpu_->joints, bones);
+        stats_.shadowDrawCalls += shadowDrawCalls;
+        stats_.drawCalls += shadowDrawCalls;
     }
 
-    gpu_->target.begin(size, settings.antiAliasing());
-    const Color& sky = camera->backgroundColor;
-    glClearColor(sky.r, sky.g, sky.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    ScenePass::Shadows shadows{&gpu_->cascades, gpu_->shadowPass.depthMaps(), std::min(settings.shadowDistance(), camera->farClipPlane),
+    // The shadow maps took the framebuffer; the view draws into its own rectangle only.
+    gpu_->target.begin(runtime_.screenSize(), settings.antiAliasing());
+    glViewport(rect.x, rect.y, rect.z, rect.w);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    glEnable(GL_SCISSOR_TEST);
+    if (camera.clearFlags == CameraClear::solidColor) {
+        const Color& sky = camera.backgroundColor;
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    ScenePass::Shadows shadows{&gpu_->cascades, gpu_->shadowPass.depthMaps(), std::min(settings.shadowDistance(), camera.farClipPlane),
                                ShadowPass::kMapSize};
-    const WorldSprites* sprites = runtime_.findService<WorldSprites>();
-    const int sceneDrawCalls = gpu_->scenePass.render(queue, sprites ? sprites->batches() : gpu_->noSprites, shadows,
-                                                      gpu_->meshes, gpu_->textures, gpu_->instances,
-                                                      {gpu_->joints, bones});
-    gpu_->target.resolve();
-
-    stats_.drawCalls = stats_.shadowDrawCalls + sceneDrawCalls;
+    stats_.drawCalls += gpu_->scenePass.render(queue, sprites, camera.hiddenTags, shadows, gpu_->meshes, gpu_->textures,
+                                               gpu_->instances, {gpu_->joints, bones});
+    glDisable(GL_SCISSOR_TEST);
     for (const Batch& b : queue.opaque) stats_.instances += static_cast<int>(b.instanceCount);
     for (const Batch& b : queue.transparent) stats_.instances += static_cast<int>(b.instanceCount);
 }
@@ -166,9 +233,21 @@ void Renderer::present() {
         if (captureWanted_) capture_ = readBackFrame(size);
     }
     captureWanted_ = false;
+    noteGlErrors();
     surface_->swapBuffers();
     gpu_->meshes.sweep();
     gpu_->textures.sweep();
+}
+
+int Renderer::frameSamples() const { return gpu_->target.samples(); }
+
+// A GL error means a fault of ours: each new one is told once, with the frame it showed in.
+void Renderer::noteGlErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (error == lastGlError_) continue;
+        lastGlError_ = error;
+        runtime_.log().error("GL error " + std::to_string(error) + " in frame " + std::to_string(runtime_.time().frameCount()));
+    }
 }
 
 std::optional<Image> Renderer::takeCapture() {

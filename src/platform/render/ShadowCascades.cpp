@@ -26,7 +26,7 @@ std::array<glm::vec3, 8> sliceCorners(const ShadowView& v, float nearDepth, floa
     std::array<glm::vec3, 8> corners;
     int i = 0;
     for (float depth : {nearDepth, farDepth}) {
-        const float h = depth * tanHalf, w = h * v.aspect;
+        const float h = v.orthographicSize > 0.0f ? v.orthographicSize : depth * tanHalf, w = h * v.aspect;
         for (float y : {-h, h})
             for (float x : {-w, w}) corners[static_cast<std::size_t>(i++)] = glm::vec3(v.cameraWorld * glm::vec4(x, y, depth, 1.0f));
     }

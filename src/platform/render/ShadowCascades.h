@@ -13,6 +13,7 @@ struct ShadowView {
     // The camera the shadows are seen through.
     glm::mat4 cameraWorld{1.0f}; // position and rotation, no scale; looks along +z
     float fieldOfView = 60.0f;   // vertical, degrees
+    float orthographicSize = 0.0f; // above 0: an orthographic view this many units high each way
     float aspect = 1.0f;
     float nearPlane = 0.3f;
     // The light and what casts.

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tf {
@@ -23,6 +24,7 @@ struct WorldVertex {
 struct WorldBatch {
     std::shared_ptr<const Image> image; // none: plain colour
     std::vector<WorldVertex> triangles; // three vertices each
+    std::string tag;                    // of the entity it shows, for cameras that hide tags; "" for any
 };
 
 // Something whose batches are only worth making when someone looks at them.

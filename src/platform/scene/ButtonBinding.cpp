@@ -37,12 +37,25 @@ void FieldCodec<ButtonBinding>::read(const Json& json, ButtonBinding& out, ReadC
     if (json.contains("arg")) {
         PathSegment segment(ctx, "arg");
         const Json& arg = json["arg"];
-        if (arg.is_string())
+        if (arg.is_string()) {
             out.arg = arg.get<std::string>();
-        else if (arg.is_number_integer())
+        } else if (arg.is_number_integer()) {
             out.arg = readInt(arg, ctx);
-        else if (!arg.is_null())
-            ctx.fail("expected a string or an integer");
+        } else if (arg.is_number()) {
+            out.arg = readFloat(arg, ctx);
+        } else if (arg.is_boolean()) {
+            out.arg = arg.get<bool>();
+        } else if (arg.is_array()) {
+            glm::vec3 point;
+            FieldCodec<glm::vec3>::read(arg, point, ctx);
+            out.arg = point;
+        } else if (arg.is_object() && arg.size() == 1 && arg.contains("entity")) {
+            PathSegment inner(ctx, "entity");
+            out.arg = EntityHandle{};
+            ctx.referEntity(std::get<EntityHandle>(out.arg), readString(arg["entity"], ctx));
+        } else if (!arg.is_null()) {
+            ctx.fail("expected a string, a number, true or false, [x, y, z] or {\"entity\": path}");
+        }
     }
     PathSegment segment(ctx, "entity");
     const std::string component = out.component;
@@ -61,8 +74,16 @@ Json FieldCodec<ButtonBinding>::write(const ButtonBinding& value) {
     out["entity"] = FieldCodec<EntityHandle>::write(value.entity);
     out["component"] = value.component;
     out["operation"] = value.operation;
-    if (const int* i = std::get_if<int>(&value.arg)) out["arg"] = *i;
-    if (const std::string* s = std::get_if<std::string>(&value.arg)) out["arg"] = *s;
+    struct Write {
+        Json operator()(std::monostate) const { return nullptr; }
+        Json operator()(int i) const { return i; }
+        Json operator()(const std::string& s) const { return s; }
+        Json operator()(float f) const { return floatToJson(f); }
+        Json operator()(bool b) const { return b; }
+        Json operator()(const glm::vec3& v) const { return FieldCodec<glm::vec3>::write(v); }
+        Json operator()(const EntityHandle& h) const { return Json{{"entity", FieldCodec<EntityHandle>::write(h)}}; }
+    };
+    if (!std::holds_alternative<std::monostate>(value.arg)) out["arg"] = std::visit(Write{}, value.arg);
     return out;
 }
 

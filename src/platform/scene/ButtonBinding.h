@@ -11,7 +11,8 @@
 namespace tf {
 
 // What a widget's press calls: an operation of a component on an entity, with an optional
-// string or integer argument. In files:
+// argument: a string, a whole or real number, true or false, a point [x, y, z] or an entity
+// {"entity": "path"}. In files:
 //   {"entity": "Canvas/Menu", "component": "Manager", "operation": "StarGame", "arg": "3"}
 struct ButtonBinding {
     EntityHandle entity;
@@ -33,7 +34,10 @@ struct FieldCodec<ButtonBinding> {
 template <>
 struct FieldHandles<ButtonBinding> {
     static constexpr bool any = true;
-    static void collect(ButtonBinding& value, std::vector<EntityHandle*>& out) { out.push_back(&value.entity); }
+    static void collect(ButtonBinding& value, std::vector<EntityHandle*>& out) {
+        out.push_back(&value.entity);
+        if (EntityHandle* arg = std::get_if<EntityHandle>(&value.arg)) out.push_back(arg);
+    }
 };
 
 } // namespace tf

@@ -23,25 +23,45 @@ const OperationInfo* TypeInfo::operation(std::string_view operationName) const {
 
 Json TypeInfo::writeFields(const void* owner) const {
     Json out = Json::object();
-    for (const FieldInfo& f : fields) out[f.name] = f.write(owner);
+    for (const FieldInfo& f : fields) {
+        Json value = f.write(owner);
+        if (!f.omittedAt || value != *f.omittedAt) out[f.name] = std::move(value);
+    }
     return out;
 }
 
 std::string describeArg(const OperationArg& arg) {
-    if (std::holds_alternative<int>(arg)) return std::to_string(std::get<int>(arg));
-    if (std::holds_alternative<std::string>(arg)) return "\"" + std::get<std::string>(arg) + "\"";
-    return "nothing";
+    struct Describe {
+        std::string operator()(std::monostate) const { return "nothing"; }
+        std::string operator()(int i) const { return std::to_string(i); }
+        std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
+        std::string operator()(float f) const { return floatToJson(f).dump(); }
+        std::string operator()(bool b) const { return b ? "true" : "false"; }
+        std::string operator()(const glm::vec3& v) const { return FieldCodec<glm::vec3>::write(v).dump(); }
+        std::string operator()(const EntityHandle& h) const {
+            const Entity* e = h.get();
+            return e ? "the entity " + e->name() : "an entity that no longer exists";
+        }
+    };
+    return std::visit(Describe{}, arg);
 }
+
+namespace {
+
+template <class Number>
+bool parseWhole(const std::string& text, Number& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+} // namespace
 
 std::string convertOperationArg(const OperationArg& arg, int& out) {
     if (const int* i = std::get_if<int>(&arg)) {
         out = *i;
         return {};
     }
-    if (const std::string* s = std::get_if<std::string>(&arg)) {
-        const auto result = std::from_chars(s->data(), s->data() + s->size(), out);
-        if (result.ec == std::errc() && result.ptr == s->data() + s->size()) return {};
-    }
+    if (const std::string* s = std::get_if<std::string>(&arg); s && parseWhole(*s, out)) return {};
     return "expects an integer, got " + describeArg(arg);
 }
 
@@ -55,6 +75,42 @@ std::string convertOperationArg(const OperationArg& arg, std::string& out) {
         return {};
     }
     return "expects a string argument";
+}
+
+std::string convertOperationArg(const OperationArg& arg, float& out) {
+    if (const float* f = std::get_if<float>(&arg)) {
+        out = *f;
+        return {};
+    }
+    if (const int* i = std::get_if<int>(&arg)) {
+        out = static_cast<float>(*i);
+        return {};
+    }
+    if (const std::string* s = std::get_if<std::string>(&arg); s && parseWhole(*s, out)) return {};
+    return "expects a number, got " + describeArg(arg);
+}
+
+std::string convertOperationArg(const OperationArg& arg, bool& out) {
+    if (const bool* b = std::get_if<bool>(&arg)) {
+        out = *b;
+        return {};
+    }
+    return "expects true or false, got " + describeArg(arg);
+}
+
+std::string convertOperationArg(const OperationArg& arg, glm::vec3& out) {
+    if (const glm::vec3* v = std::get_if<glm::vec3>(&arg)) {
+        out = *v;
+        return {};
+    }
+    return "expects a point [x, y, z], got " + describeArg(arg);
+}
+
+std::string convertOperationArg(const OperationArg& arg, Entity*& out) {
+    const EntityHandle* handle = std::get_if<EntityHandle>(&arg);
+    if (!handle) return "expects an entity, got " + describeArg(arg);
+    out = handle->get();
+    return out ? std::string() : "expects an entity, got " + describeArg(arg);
 }
 
 TypeRegistry& TypeRegistry::instance() {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -30,6 +31,8 @@ struct FieldInfo {
     // Copies the owner's current value for writing it elsewhere, noting where the entity handles
     // in the owner's value sit. Empty when read is.
     std::function<FieldWrite(void* owner, std::vector<EntityHandle*>& handles)> capture;
+    // Set for a field the dump leaves out while it holds this value (its default).
+    std::optional<Json> omittedAt;
 };
 
 struct OperationInfo {
@@ -56,9 +59,15 @@ struct TypeInfo {
 };
 
 std::string describeArg(const OperationArg& arg);
-// Fits an argument to an operation's parameter; returns an error message or "".
+// Fits an argument to an operation's parameter; returns an error message or "". Whole numbers
+// serve where a float is asked, and a number in a string where a number is.
 std::string convertOperationArg(const OperationArg& arg, int& out);
 std::string convertOperationArg(const OperationArg& arg, std::string& out);
+std::string convertOperationArg(const OperationArg& arg, float& out);
+std::string convertOperationArg(const OperationArg& arg, bool& out);
+std::string convertOperationArg(const OperationArg& arg, glm::vec3& out);
+// The entity must still exist.
+std::string convertOperationArg(const OperationArg& arg, Entity*& out);
 
 // Collects a type's table; each reflected type has `static void reflect(Reflector<T>&)`.
 template <class Owner>
@@ -83,7 +92,19 @@ public:
                      field = value;
                      FieldHandles<T>::collect(field, found);
                  };
-             }});
+             },
+             {}});
+        return *this;
+    }
+
+    // A field the state dump shows only once it differs from its default, so scenes that leave
+    // it alone dump just as they did before the field existed.
+    template <class T, class Base>
+        requires std::is_base_of_v<Base, Owner> && std::is_default_constructible_v<Owner>
+    Reflector& optionalField(std::string name, T Base::*member) {
+        field(std::move(name), member);
+        const Owner fresh;
+        info_.fields.back().omittedAt = FieldCodec<T>::write(fresh.*member);
         return *this;
     }
 
@@ -96,6 +117,7 @@ public:
                                 [getter](const void* o) {
                                     return FieldCodec<Value>::write((static_cast<const Owner*>(o)->*getter)());
                                 },
+                                {},
                                 {}});
         return *this;
     }

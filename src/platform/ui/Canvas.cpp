@@ -1,4 +1,4 @@
-// The root of a widget tree, covering the whole window.
+// The root of a widget tree, covering the whole window or standing in the 3D scene.
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
@@ -11,7 +11,9 @@ void Canvas::reflect(Reflector<Canvas>& r) {
         .field("scaleFactor", &Canvas::scaleFactor)
         .field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortOrder", &Canvas::sortOrder);
+        .field("sortOrder", &Canvas::sortOrder)
+        .optionalField("renderMode", &Canvas::renderMode)
+        .optionalField("faceCamera", &Canvas::faceCamera);
 }
 
 float Canvas::pixelScale(glm::vec2 screenSize) const {

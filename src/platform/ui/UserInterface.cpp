@@ -11,15 +11,10 @@
 #include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/UiDrawable.h"
 #include "platform/ui/widgets/UiDropdown.h"
-#include "platform/ui/widgets/UiOutline.h"
 
 namespace tf {
 
 namespace {
-
-bool usable(const WidgetNode& node) {
-    return node.interactable && node.selectable && node.selectable->interactable;
-}
 
 template <class T>
 const T* enabledComponent(const Entity& entity) {
@@ -36,7 +31,8 @@ UserInterface::UserInterface(Runtime& runtime)
       overlay_(runtime.service<Overlay>()),
       font_(runtime.service<Assets>()),
       router_(runtime),
-      immediate_(overlay_, shapes_, font_, input_) {}
+      immediate_(overlay_, shapes_, font_, input_),
+      worldCanvases_(runtime, shapes_, font_) {}
 
 UserInterface::~UserInterface() = default;
 
@@ -46,6 +42,8 @@ void UserInterface::beginFrame() {
     router_.route(samples_, tree_, input_);
 }
 
+void UserInterface::endFrame() { worldCanvases_.endFrame(); }
+
 void UserInterface::sceneLoaded() {
     router_.reset();
     immediate_.reset();
@@ -53,39 +51,16 @@ void UserInterface::sceneLoaded() {
 
 void UserInterface::draw() {
     tree_.rebuild(runtime_);
-    paintTree(frame_);
+    PaintContext ctx{shapes_, font_, scratch_, runtime_.time().realTime(), {}};
+    painter_.paint(tree_, 0, tree_.nodes().size(), ctx, frame_);
     if (const UiDropdown* list = router_.openList())
         if (const WidgetNode* node = tree_.find(list->entity())) {
-            PaintContext ctx{shapes_, font_, scratch_, runtime_.time().realTime(), {}};
+            ctx.tint = {};
             list->paintList(node->rect, node->scale, pointerPosition(), ctx, frame_);
         }
     paintCursor(frame_);
     frame_.flushInto(overlay_);
     immediate_.beginPass(samples_, runtime_.time().realTime());
-}
-
-void UserInterface::paintTree(UiMesh& out) {
-    PaintContext ctx{shapes_, font_, scratch_, runtime_.time().realTime(), {}};
-    for (const WidgetNode& node : tree_.nodes()) {
-        if (node.alpha <= 0.0f) continue;
-        const UiOutline* outline = node.outline;
-        const bool direct = !outline && node.alpha >= 1.0f;
-        ctx.tint = node.selectable ? node.selectable->stateColor(usable(node)) : Color{};
-        for (std::size_t i = node.firstDrawable; i < node.firstDrawable + node.drawableCount; ++i) {
-            const UiDrawable* drawable = tree_.drawables()[i];
-            if (direct) {
-                drawable->paint(node, ctx, out);
-                continue;
-            }
-            graphic_.clear();
-            drawable->paint(node, ctx, graphic_);
-            graphic_.fade(node.alpha);
-            if (outline)
-                outline->apply(graphic_, node.scale, out);
-            else
-                out.append(graphic_);
-        }
-    }
 }
 
 void UserInterface::paintCursor(UiMesh& out) {

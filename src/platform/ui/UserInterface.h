@@ -7,7 +7,9 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Pointers.h"
 #include "platform/ui/ScreenRect.h"
+#include "platform/ui/WidgetPainter.h"
 #include "platform/ui/WidgetTree.h"
+#include "platform/ui/WorldCanvases.h"
 #include "platform/ui/draw/PanelShapes.h"
 #include "platform/ui/draw/UiMesh.h"
 #include "platform/ui/text/DefaultFont.h"
@@ -29,16 +31,17 @@ class Overlay;
 class Runtime;
 class UiDropdown;
 
-// The interface service. At the start of a frame it lays out every canvas and delivers the
-// pointers to the widgets; in draw() it lays out again and paints every active canvas into the
+// The interface service. At the start of a frame it lays out every screen canvas and delivers the
+// pointers to the widgets; in draw() it lays out again and paints every active one into the
 // Overlay, then any open drop-down list, then the cursor image. The immediate-mode pass of the
-// onInterface hooks draws after that.
+// onInterface hooks draws after that. World-space canvases go to the world sprites instead.
 class UserInterface : public Service {
 public:
     explicit UserInterface(Runtime& runtime);
     ~UserInterface() override;
 
     void beginFrame() override;
+    void endFrame() override;
     void sceneLoaded() override;
     void draw() override;
 
@@ -75,7 +78,6 @@ public:
     void releaseFocus() { router_.releaseFocus(); }
 
 private:
-    void paintTree(UiMesh& out);
     void paintCursor(UiMesh& out);
 
     Runtime& runtime_;
@@ -89,10 +91,11 @@ private:
     PointerRouter router_;
     ImmediateUi immediate_;
     UiMesh frame_;
-    UiMesh graphic_;
+    WidgetPainter painter_;
     UiMesh scratch_;
     std::shared_ptr<const Image> cursor_;
     glm::vec2 hotspot_{0.0f};
+    WorldCanvases worldCanvases_;
 };
 
 } // namespace tf

@@ -1,4 +1,4 @@
-// The laid-out entities of a canvas, in drawing order.
+// The laid-out entities of the screen's canvases or the world's, in drawing order.
 #include "platform/ui/WidgetTree.h"
 
 #include "platform/core/Entity.h"
@@ -26,24 +26,42 @@ bool insideAnotherCanvas(const Entity& entity) {
 } // namespace
 
 void WidgetTree::rebuild(Runtime& runtime) {
+    const glm::vec2 screen(runtime.screenSize());
+    for (Canvas* canvas : begin(runtime, false)) {
+        const ScreenRect whole{{0.0f, 0.0f}, screen};
+        visitCanvas(*canvas, whole, canvas->pixelScale(screen));
+    }
+}
+
+void WidgetTree::rebuildWorld(Runtime& runtime) {
+    for (Canvas* canvas : begin(runtime, true)) {
+        // The canvas's own rectangle, in its units about the entity's origin.
+        const UiRect* rect = canvas->getComponent<UiRect>();
+        const ScreenRect own = rect && rect->enabled() ? rect->place({}, 1.0f) : ScreenRect{{-50.0f, -50.0f}, {50.0f, 50.0f}};
+        visitCanvas(*canvas, own, 1.0f);
+    }
+}
+
+std::vector<Canvas*> WidgetTree::begin(Runtime& runtime, bool inWorld) {
     nodes_.clear();
     drawables_.clear();
     index_.clear();
+    spans_.clear();
     // Sliders place their fill and handle first, so the layout below sees where they go.
     for (UiSlider* slider : runtime.scene().findObjectsOfType<UiSlider>())
         if (slider->enabled()) slider->placeParts();
-
     std::vector<Canvas*> canvases;
     for (Canvas* c : runtime.scene().findObjectsOfType<Canvas>())
-        if (c->enabled() && !insideAnotherCanvas(c->entity())) canvases.push_back(c);
+        if (c->enabled() && c->inWorld() == inWorld && !insideAnotherCanvas(c->entity())) canvases.push_back(c);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
 
-    const glm::vec2 screen(runtime.screenSize());
-    for (Canvas* canvas : canvases) {
-        const ScreenRect whole{{0.0f, 0.0f}, screen};
-        visit(canvas->entity(), whole, -1, canvas->pixelScale(screen), 1.0f, true, true);
-    }
+void WidgetTree::visitCanvas(Canvas& canvas, const ScreenRect& rect, float scale) {
+    const std::size_t first = nodes_.size();
+    visit(canvas.entity(), rect, -1, scale, 1.0f, true, true);
+    spans_.push_back({&canvas, first, nodes_.size()});
 }
 
 const WidgetTree::Roles& WidgetTree::rolesOf(const Component& component) {

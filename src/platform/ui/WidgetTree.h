@@ -12,6 +12,7 @@
 
 namespace tf {
 
+class Canvas;
 class Component;
 class Entity;
 class Runtime;
@@ -37,14 +38,24 @@ struct WidgetNode {
 };
 
 // Every active canvas laid out for the current screen, in drawing order: canvases by sort order
-// (then creation order), each tree in hierarchy order. Rebuilt from the scene when asked.
+// (then creation order), each tree in hierarchy order. Rebuilt from the scene when asked, either
+// from the screen's canvases or from the world-space ones (each in its own units).
 class WidgetTree {
 public:
+    // The nodes of one canvas: [first, end).
+    struct CanvasSpan {
+        Canvas* canvas;
+        std::size_t first;
+        std::size_t end;
+    };
+
     void rebuild(Runtime& runtime);
+    void rebuildWorld(Runtime& runtime);
 
     const std::vector<WidgetNode>& nodes() const { return nodes_; }
     // The enabled drawing components of every node, in component order.
     const std::vector<const UiDrawable*>& drawables() const { return drawables_; }
+    const std::vector<CanvasSpan>& canvases() const { return spans_; }
     const WidgetNode* find(const Entity& entity) const;
     int indexOf(const Entity& entity) const;
     // The topmost node that stops pointers at the point, or -1.
@@ -67,11 +78,15 @@ private:
         bool outline = false;
     };
     const Roles& rolesOf(const Component& component);
+    // Empties the tree and returns the enabled top canvases of one kind, by sort order.
+    std::vector<Canvas*> begin(Runtime& runtime, bool inWorld);
+    void visitCanvas(Canvas& canvas, const ScreenRect& rect, float scale);
     void visit(Entity& entity, const ScreenRect& parentRect, int parent, float scale, float alpha, bool interactable,
                bool blocks);
 
     std::vector<WidgetNode> nodes_;
     std::vector<const UiDrawable*> drawables_;
+    std::vector<CanvasSpan> spans_;
     std::unordered_map<const Entity*, int> index_;
     std::unordered_map<const std::type_info*, Roles> roles_;
 };

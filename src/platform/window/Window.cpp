@@ -64,9 +64,12 @@ public:
 
     void makeCurrent() override { SDL_GL_MakeCurrent(window_, context_); }
     void swapBuffers() override { SDL_GL_SwapWindow(window_); }
-    void setSwapInterval(int refreshes) override {
+    int setSwapInterval(int refreshes) override {
         makeCurrent();
-        if (SDL_GL_SetSwapInterval(refreshes < 0 ? 0 : refreshes) != 0 && refreshes > 1) SDL_GL_SetSwapInterval(1);
+        const int wanted = refreshes < 0 ? 0 : refreshes;
+        if (SDL_GL_SetSwapInterval(wanted) == 0) return wanted;
+        if (wanted > 1 && SDL_GL_SetSwapInterval(1) == 0) return 1;
+        return -1;
     }
     glm::ivec2 drawableSize() const override {
         int w = 0, h = 0;

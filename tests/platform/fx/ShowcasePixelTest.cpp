@@ -79,6 +79,10 @@ public:
     }
     Entity& entity(const std::string& name) { return t_.entity(name); }
     glm::vec2 onScreen(glm::vec3 world) { return glm::vec2(*Camera::main(t_.rt())->worldToScreenPoint(world)); }
+    glm::vec2 onMinimap(glm::vec3 world) {
+        return glm::vec2(*entity("Minimap").getComponent<Camera>()->worldToScreenPoint(world));
+    }
+    Runtime& runtime() { return t_.rt(); }
     ScreenRect widget(const std::string& name) { return t_->service<UserInterface>().rectOf(t_.entity(name)).value(); }
     // The screen rectangle around a 3D text's glyphs.
     ScreenRect textOnScreen(const std::string& name) {
@@ -139,6 +143,21 @@ TEST(ShowcasePixels, LitMeshesShadowsWidgetsAndTextLandWhereTheSceneSays) {
     const ScreenRect title = layout.textOnScreen("Title3D");
     EXPECT_GT(title.width(), 300.0f);
     EXPECT_GT(shareOf(shot, title.min, title.max, [](glm::ivec4 p) { return p.r > 190 && p.g > 190 && p.b > 180; }), 0.12f);
+
+    // The minimap in the bottom-right corner sees the board from above: the red sphere's top,
+    // the blue cube's, and the grass between them; taps still go through the main camera.
+    const glm::vec2 minimapSphere = layout.onMinimap(sphere + glm::vec3(0, 0.7f, 0));
+    EXPECT_GT(minimapSphere.x, 0.795f * 1280.0f);
+    EXPECT_LT(minimapSphere.y, 0.31f * 720.0f);
+    const glm::ivec4 fromAbove = pixelAt(shot, minimapSphere);
+    EXPECT_GT(fromAbove.r, 150) << rgb(fromAbove);
+    EXPECT_GT(fromAbove.r, fromAbove.g + 60);
+    const glm::ivec4 cubeFromAbove = pixelAt(shot, layout.onMinimap(layout.entity("Cube").transform().position() + glm::vec3(0, 0.6f, 0)));
+    EXPECT_GT(cubeFromAbove.b, cubeFromAbove.r + 60) << rgb(cubeFromAbove);
+    const ScreenRect frame = layout.widget("MinimapFrame");
+    EXPECT_NEAR(frame.min.x, 0.795f * 1280.0f, 1.0f);
+    EXPECT_NEAR(frame.max.y, 0.31f * 720.0f, 1.0f);
+    EXPECT_EQ(&Camera::main(layout.runtime())->entity(), &layout.entity("Camera"));
 
     // Sky above the board, in the top-left corner.
     EXPECT_TRUE(near(pixelAt(shot, {2.0f, 717.0f}), hexColour(0x8DB4DA), 3)) << rgb(pixelAt(shot, {2.0f, 717.0f}));

@@ -20,7 +20,9 @@ constexpr const char* kNest = R"({"entities": [
 
 const Ray kDown{{0, 10, 0}, {0, -1, 0}};
 
-TEST(PhysicsMoves, ColliderFollowsItsOwnAndEveryAncestorsMoveAtTheNextStep) {
+// Both after the next step and, for colliders without a body, at once: a script that moves a
+// collider and casts a ray in the same frame finds it where it put it.
+TEST(PhysicsMoves, ColliderFollowsItsOwnAndEveryAncestorsMoveAtTheNextStepOrCast) {
     struct Case {
         const char* what;
         std::function<void(TestRuntime&)> move;
@@ -41,20 +43,21 @@ TEST(PhysicsMoves, ColliderFollowsItsOwnAndEveryAncestorsMoveAtTheNextStep) {
          [&](TestRuntime& t) { at(t, "middle").setParent(&at(t, "elsewhere"), false); }, 0.0f},
         {"scaled from the top", [&](TestRuntime& t) { at(t, "top").setLocalScale(glm::vec3(0.1f)); }, 9.95f},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestRuntime t;
-        t.loadInline(Json::parse(kNest));
-        t.frames(5, Time::kPhysicsStep);
-        ASSERT_TRUE(physicsOf(t.rt()).raycast(kDown));
-        c.move(t);
-        t.frames(1, Time::kPhysicsStep);
-        const auto hit = physicsOf(t.rt()).raycast(kDown);
-        ASSERT_EQ(hit.has_value(), c.distance > 0.0f);
-        if (hit) {
-            EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+    for (const bool step : {true, false})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (step ? ", after a step" : ", before any step"));
+            TestRuntime t;
+            t.loadInline(Json::parse(kNest));
+            t.frames(5, Time::kPhysicsStep);
+            ASSERT_TRUE(physicsOf(t.rt()).raycast(kDown));
+            c.move(t);
+            if (step) t.frames(1, Time::kPhysicsStep);
+            const auto hit = physicsOf(t.rt()).raycast(kDown);
+            ASSERT_EQ(hit.has_value(), c.distance > 0.0f);
+            if (hit) {
+                EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+            }
         }
-    }
 }
 
 TEST(PhysicsMoves, SettingTheSamePlaceEveryFrameStillLetsARealMoveThrough) {
@@ -70,6 +73,28 @@ TEST(PhysicsMoves, SettingTheSamePlaceEveryFrameStillLetsARealMoveThrough) {
     t.frames(1, Time::kPhysicsStep);
     ASSERT_TRUE(physicsOf(t.rt()).raycast(kDown));
     EXPECT_NEAR(physicsOf(t.rt()).raycast(kDown)->distance, 11.5f, 1e-3f);
+}
+
+TEST(PhysicsMoves, MovesBetweenCastsAreEachSeenAndBodiesWaitForTheStep) {
+    TestRuntime t;
+    t.loadInline(Json::parse(R"({"entities": [
+        {"name": "crate", "transform": {"position": [0, 1, 0]}, "components": [{"type": "BoxCollider"}]},
+        {"name": "ball", "transform": {"position": [6, 1, 0]},
+         "components": [{"type": "SphereCollider"}, {"type": "Rigidbody", "useGravity": false}]}]})"));
+    t.frames(3, Time::kPhysicsStep);
+    Physics& physics = physicsOf(t.rt());
+    Transform& crate = t.entity("crate").transform();
+    for (const float height : {2.0f, -1.0f, 4.0f}) {
+        crate.setPosition({0, height, 0});
+        const auto hit = physics.raycast(kDown);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->point.y, height + 0.5f, 1e-3f) << "the crate's top, set to " << height;
+    }
+    // A body moves with the simulation: a script's move of it counts from the next step.
+    t.entity("ball").transform().setPosition({0, 6, 0});
+    EXPECT_EQ(physics.raycast(kDown)->entity, &t.entity("crate"));
+    t.frames(1, Time::kPhysicsStep);
+    EXPECT_EQ(physics.raycast(kDown)->entity, &t.entity("ball"));
 }
 
 TEST(PhysicsMoves, DisabledDestroyedAndRecreatedCollidersAreSeenAtTheNextStep) {

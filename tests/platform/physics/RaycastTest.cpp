@@ -122,7 +122,7 @@ TEST(PhysicsRaycast, StopsAtMaxDistance) {
     EXPECT_FALSE(physics.raycast({{0, 0, 0}, {0, 0, -1}}));
 }
 
-TEST(PhysicsRaycast, StaticCollidersFollowTheirEntityAndItsParentAtTheNextStep) {
+TEST(PhysicsRaycast, StaticCollidersFollowTheirEntityAndItsParent) {
     TestRuntime t;
     t.loadInline(Json::parse(R"({"entities": [{"name": "holder", "children": [
         {"name": "box", "transform": {"position": [0, 0, 5]}, "components": [{"type": "BoxCollider"}]}]}]})"));
@@ -136,7 +136,8 @@ TEST(PhysicsRaycast, StaticCollidersFollowTheirEntityAndItsParentAtTheNextStep) 
     EXPECT_EQ(distanceAfterStep(), -1.0f);
 
     t.entity("box").transform().setLocalPosition({3, 0, 5});
-    EXPECT_FALSE(physics.raycast(ray)); // moves are taken up by the step
+    ASSERT_TRUE(physics.raycast(ray)) << "a collider without a body is seen where it was moved, before the step";
+    EXPECT_NEAR(physics.raycast(ray)->distance, 4.5f, kClose);
     EXPECT_NEAR(distanceAfterStep(), 4.5f, kClose);
 
     t.entity("holder").transform().setPosition({0, 0, 2});

@@ -87,6 +87,28 @@ TEST(RenderQueue, CullsWhatTheCameraCannotSeeButKeepsItsShadow) {
     EXPECT_EQ(instancesIn(queue.casters), 3u);
 }
 
+TEST(RenderQueue, ACameraLeavesOutTheRenderersAndLinesOfItsHiddenTags) {
+    QueueScene s;
+    s.entities[0]["components"][0]["hiddenTags"] = {"Unit", "Road"};
+    for (const char* tag : {"Unit", "Ground", "Unit"}) {
+        Json e = entityWith(tag, {0, 0, 10}, {renderer("cube", "materials/red.json")});
+        e["tag"] = tag;
+        s.entities.push_back(e);
+    }
+    Json road = entityWith("road", {0, 0, 0}, {{{"type", "LineRenderer"}, {"positions", {{0, 0, 5}, {1, 0, 9}}}}});
+    road["tag"] = "Road";
+    s.entities.push_back(road);
+    RenderQueue queue = s.build();
+    EXPECT_EQ(instancesIn(queue.opaque), 1u);
+    EXPECT_EQ(instancesIn(queue.casters), 1u) << "nor do they shadow this camera's view";
+    EXPECT_TRUE(queue.lines.empty());
+
+    s.t.entity("camera").getComponent<Camera>()->hiddenTags.clear();
+    queue = s.rebuild();
+    EXPECT_EQ(instancesIn(queue.opaque), 3u);
+    EXPECT_FALSE(queue.lines.empty());
+}
+
 TEST(RenderQueue, SeeThroughDrawsFarToNearAndCastsNoShadow) {
     QueueScene s;
     for (float z : {5.0f, 20.0f, 10.0f}) s.entities.push_back(entityWith("glass", {0, 0, z}, {renderer("cube", "materials/glass.json")}));

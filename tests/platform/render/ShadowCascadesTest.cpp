@@ -25,35 +25,41 @@ ShadowView viewFrom(glm::vec3 position, float yawDegrees, int cascades, ShadowPr
     return v;
 }
 
-// Each point along the view, out to the shadow distance, lands inside the map of its cascade.
+// Each point along the view, out to the shadow distance, lands inside the map of its cascade,
+// for a perspective view and for an orthographic one (a minimap's).
 TEST(ShadowCascades, EverySliceOfTheViewFitsItsMap) {
-    for (ShadowProjection projection : {ShadowProjection::closeFit, ShadowProjection::stableFit})
-        for (int setting : {0, 1, 2, 3, 4}) {
-            SCOPED_TRACE(testing::Message() << "projection " << static_cast<int>(projection) << " setting " << setting);
-            const ShadowView v = viewFrom({3, 12, -20}, 25.0f, setting, projection);
-            const auto cascades = fitShadowCascades(v);
-            ASSERT_EQ(static_cast<int>(cascades.size()), cascadeCount(setting));
-            EXPECT_NEAR(cascades.back().farDepth, 60.0f, 1e-3f);
-            const float tanHalf = std::tan(glm::radians(v.fieldOfView) * 0.5f);
-            float nearDepth = v.nearPlane;
-            for (const ShadowCascade& c : cascades) {
-                ASSERT_GT(c.farDepth, nearDepth);
-                for (float depth : {nearDepth, (nearDepth + c.farDepth) * 0.5f, c.farDepth})
-                    for (float sx : {-1.0f, 1.0f})
-                        for (float sy : {-1.0f, 1.0f}) {
-                            const glm::vec4 local(sx * depth * tanHalf * v.aspect, sy * depth * tanHalf, depth, 1.0f);
-                            const glm::vec4 clip = c.viewProjection * (v.cameraWorld * local);
-                            for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(clip[axis]), 1.0f + 1e-4f);
-                        }
-                // No caster is cut off on the light's side, however far it stands from the slice.
-                for (int corner = 0; corner < 8; ++corner) {
-                    const glm::vec3 p{corner & 1 ? v.casterMax.x : v.casterMin.x, corner & 2 ? v.casterMax.y : v.casterMin.y,
-                                      corner & 4 ? v.casterMax.z : v.casterMin.z};
-                    EXPECT_GE((c.viewProjection * glm::vec4(p, 1.0f)).z, -1.0f);
+    for (float orthographicSize : {0.0f, 8.0f}) {
+        for (ShadowProjection projection : {ShadowProjection::closeFit, ShadowProjection::stableFit})
+            for (int setting : {0, 1, 2, 3, 4}) {
+                SCOPED_TRACE(testing::Message() << "projection " << static_cast<int>(projection) << " setting " << setting
+                                                << " orthographic " << orthographicSize);
+                ShadowView v = viewFrom({3, 12, -20}, 25.0f, setting, projection);
+                v.orthographicSize = orthographicSize;
+                const auto cascades = fitShadowCascades(v);
+                ASSERT_EQ(static_cast<int>(cascades.size()), cascadeCount(setting));
+                EXPECT_NEAR(cascades.back().farDepth, 60.0f, 1e-3f);
+                const float tanHalf = std::tan(glm::radians(v.fieldOfView) * 0.5f);
+                float nearDepth = v.nearPlane;
+                for (const ShadowCascade& c : cascades) {
+                    ASSERT_GT(c.farDepth, nearDepth);
+                    for (float depth : {nearDepth, (nearDepth + c.farDepth) * 0.5f, c.farDepth})
+                        for (float sx : {-1.0f, 1.0f})
+                            for (float sy : {-1.0f, 1.0f}) {
+                                const float half = orthographicSize > 0.0f ? orthographicSize : depth * tanHalf;
+                                const glm::vec4 local(sx * half * v.aspect, sy * half, depth, 1.0f);
+                                const glm::vec4 clip = c.viewProjection * (v.cameraWorld * local);
+                                for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(clip[axis]), 1.0f + 1e-4f);
+                            }
+                    // No caster is cut off on the light's side, however far it stands from the slice.
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const glm::vec3 p{corner & 1 ? v.casterMax.x : v.casterMin.x, corner & 2 ? v.casterMax.y : v.casterMin.y,
+                                          corner & 4 ? v.casterMax.z : v.casterMin.z};
+                        EXPECT_GE((c.viewProjection * glm::vec4(p, 1.0f)).z, -1.0f);
+                    }
+                    nearDepth = c.farDepth;
                 }
-                nearDepth = c.farDepth;
             }
-        }
+    }
 }
 
 // Stable fit: turning keeps the map's size, moving slides it by whole texels only.

@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/ScreenRect.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,101 @@ TEST(WindowRender, ThousandsOfLikeEntitiesCostNoMoreDrawCallsThanAFew) {
     EXPECT_GT(many.shadowDrawCalls, 0);
     // Ground and cubes, in the shadow maps and in the view.
     EXPECT_LE(many.drawCalls, 2 * (1 + runtime->service<RenderSettings>().shadowCascades()));
+}
+
+TEST(WindowRender, AViewportCameraDrawsOnlyIntoItsRectangle) {
+    auto runtime = openWindowedRuntime(320, 240);
+    TF_NEED_WINDOW(runtime);
+    runtime->scenes().loadNow(kScene, true);
+    const Image alone = renderFrame(*runtime);
+
+    // Straight down onto the cube, into the bottom-right quarter; it must not take the taps.
+    Entity& above = runtime->scene().createEntity("minimap");
+    above.transform().setPosition({0.0f, 10.0f, 0.0f});
+    above.transform().setLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& minimap = above.addComponent<Camera>();
+    minimap.viewportRect = {0.75f, 0.0f, 0.25f, 0.25f};
+    minimap.orthographic = true;
+    minimap.orthographicSize = 1.5f;
+    minimap.depth = 1.0f;
+    minimap.canBeMain = false;
+    minimap.backgroundColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    EXPECT_EQ(&Camera::main(*runtime)->entity(), runtime->scene().findWithTag("MainCamera"));
+
+    const Image both = renderFrame(*runtime);
+    const ScreenRect area{{240, 0}, {320, 60}};
+    int differing = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
+            if (!area.contains(p)) differing += pixelAt(both, p) != pixelAt(alone, p) ? 1 : 0;
+        }
+    EXPECT_EQ(differing, 0) << "pixels outside the viewport changed";
+    const glm::ivec4 cubeTop = pixelAt(both, {280, 30});
+    EXPECT_GT(cubeTop.r, 150) << "the cube's top in the middle of the minimap";
+    EXPECT_LT(cubeTop.g, 40);
+    const glm::ivec4 ground = pixelAt(both, {243, 3});
+    EXPECT_NEAR(ground.r, ground.g, 3) << "grey ground in its corner";
+
+    runtime->scene().find("cube")->setTag("Crate");
+    minimap.hiddenTags = {"Crate"};
+    const Image hidden = renderFrame(*runtime);
+    EXPECT_NEAR(pixelAt(hidden, {280, 30}).r, pixelAt(hidden, {280, 30}).g, 3) << "the minimap hides the crate";
+    EXPECT_EQ(pixelAt(hidden, {160, 120}), pixelAt(both, {160, 120})) << "the main view still shows it";
+}
+
+std::size_t linesWith(Runtime& runtime, std::string_view text) {
+    std::size_t n = 0;
+    for (const Log::Line& line : runtime.log().lines()) n += line.text.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+TEST(WindowRender, MultisamplingChangesRecreateTheFrameBufferWithoutAGlError) {
+    auto runtime = openWindowedRuntime(200, 150);
+    TF_NEED_WINDOW(runtime);
+    runtime->scenes().loadNow(kScene, true);
+    RenderSettings& settings = runtime->service<RenderSettings>();
+    Renderer& renderer = runtime->service<Renderer>();
+    for (int samples : {0, 4, 2, 8, 0, 4}) {
+        SCOPED_TRACE(testing::Message() << samples << " samples");
+        settings.setAntiAliasing(samples);
+        const Image frame = renderFrame(*runtime);
+        EXPECT_EQ(pixelAt(frame, {0, 149}), glm::ivec4(0x40, 0x70, 0xA0, 255)) << "the frame still reaches the window";
+        EXPECT_LE(renderer.frameSamples(), samples);
+        // A GPU with fewer samples than asked takes the most it has, and the log says so.
+        if (renderer.frameSamples() != samples) {
+            EXPECT_TRUE(runtime->log().contains("multisampling: " + std::to_string(samples) + " asked"));
+        }
+        if (samples == 4) {
+            EXPECT_GT(renderer.frameSamples(), 0) << "even software GL offers 4";
+        }
+    }
+    EXPECT_EQ(linesWith(*runtime, "GL error"), 0u);
+}
+
+TEST(WindowRender, ASettingItCannotHonourIsKeptAndToldOnce) {
+    auto runtime = openWindowedRuntime(200, 150);
+    TF_NEED_WINDOW(runtime);
+    runtime->scenes().loadNow(kScene, true);
+    RenderSettings& settings = runtime->service<RenderSettings>();
+    settings.setShadowCascades(3);
+    settings.setTextureLimit(-2);
+    for (int i = 0; i < 3; ++i) renderFrame(*runtime);
+    EXPECT_EQ(settings.shadowCascades(), 3) << "kept as given";
+    EXPECT_EQ(linesWith(*runtime, "shadow cascades: 3 asked, 2 used"), 1u);
+    EXPECT_EQ(linesWith(*runtime, "texture limit: -2 asked, full size used"), 1u);
+
+    settings.setShadowCascades(4);
+    renderFrame(*runtime);
+    settings.setShadowCascades(3);
+    renderFrame(*runtime);
+    EXPECT_EQ(linesWith(*runtime, "shadow cascades: 3 asked"), 2u) << "told again after a value it could honour";
+    EXPECT_EQ(linesWith(*runtime, "shadow cascades: 4"), 0u);
+    settings.setQualityLevel(9);
+    settings.setBonesPerVertex(3);
+    renderFrame(*runtime);
+    EXPECT_EQ(linesWith(*runtime, "quality level: 9 asked, no such preset"), 1u);
+    EXPECT_EQ(linesWith(*runtime, "bones per vertex: 3 asked, 2 used"), 1u);
 }
 
 // Paints a rectangle of an image into the overlay on every interface pass.

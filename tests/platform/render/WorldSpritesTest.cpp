@@ -10,7 +10,7 @@
 namespace tf::test {
 namespace {
 
-WorldBatch batchAt(float x) { return WorldBatch{nullptr, {WorldVertex{{x, 0.0f, 0.0f}, {}, {}}}}; }
+WorldBatch batchAt(float x) { return WorldBatch{nullptr, {WorldVertex{{x, 0.0f, 0.0f}, {}, {}}}, {}}; }
 
 // Makes one batch at its own x, and counts how often it was asked.
 class CountingMaker : public DeferredWorldBatches {

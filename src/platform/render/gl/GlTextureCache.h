@@ -28,6 +28,7 @@ public:
     unsigned overlaySampler() const { return overlaySampler_; }
 
     void applySettings(const RenderSettings& settings);
+    bool anisotropicOffered() const { return maxAnisotropy_ > 1.0f; }
     void sweep();
 
 private:

@@ -214,9 +214,9 @@ int ScenePass::drawLines(const RenderQueue& queue) {
     return 1;
 }
 
-int ScenePass::render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites, const Shadows& shadows,
-                      GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances,
-                      const Skinning& skinning) {
+int ScenePass::render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites,
+                      const std::vector<std::string>& hiddenTags, const Shadows& shadows, GlMeshCache& meshes,
+                      GlTextureCache& textures, const InstanceBuffer& instances, const Skinning& skinning) {
     bonesPerVertex_ = skinning.bonesPerVertex;
     skinning.joints.bind();
     glEnable(GL_DEPTH_TEST);
@@ -251,7 +251,7 @@ int ScenePass::render(const RenderQueue& queue, const std::vector<WorldBatch>& s
 
     // Text and particles go last, so a see-through base never fades its own number.
     glDisable(GL_CULL_FACE);
-    drawCalls += sprites_->render(sprites, queue.projection * queue.view, textures);
+    drawCalls += sprites_->render(sprites, hiddenTags, queue.projection * queue.view, textures);
     glEnable(GL_CULL_FACE);
 
     glDepthMask(GL_TRUE);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tf {
@@ -39,9 +40,11 @@ public:
         int bonesPerVertex = 4;       // 1, 2 or 4
     };
 
-    // Returns the number of draw calls it made.
-    int render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites, const Shadows& shadows,
-               GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances, const Skinning& skinning);
+    // World sprites with one of the hidden tags are left out. Returns the number of draw calls
+    // it made.
+    int render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites, const std::vector<std::string>& hiddenTags,
+               const Shadows& shadows, GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances,
+               const Skinning& skinning);
 
 private:
     struct Locations;

@@ -45,13 +45,14 @@ void main() { fragColor = texture(uImage, vUv) * vColor; }
     TriangleStream(const TriangleStream&) = delete;
     TriangleStream& operator=(const TriangleStream&) = delete;
 
-    // Batches carry `image` and `triangles`; returns the number of draw calls made.
-    template <class Batch>
-    int draw(const std::vector<Batch>& batches, GlTextureCache& textures) {
+    // Batches carry `image` and `triangles`; those `keep` turns down are passed over. Returns
+    // the number of draw calls made.
+    template <class Batch, class Keep>
+    int draw(const std::vector<Batch>& batches, GlTextureCache& textures, Keep keep) {
         bytes_.clear();
         runs_.clear();
         for (const Batch& b : batches) {
-            if (b.triangles.empty()) continue;
+            if (b.triangles.empty() || !keep(b)) continue;
             const std::size_t size = b.triangles.size() * sizeof(b.triangles[0]);
             const std::size_t at = bytes_.size();
             bytes_.resize(at + size);
@@ -59,6 +60,10 @@ void main() { fragColor = texture(uImage, vUv) * vColor; }
             runs_.push_back({&b.image, static_cast<int>(b.triangles.size())});
         }
         return flush(textures);
+    }
+    template <class Batch>
+    int draw(const std::vector<Batch>& batches, GlTextureCache& textures) {
+        return draw(batches, textures, [](const Batch&) { return true; });
     }
 
 private:

@@ -8,6 +8,8 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
+
 namespace tf {
 
 namespace {
@@ -38,11 +40,14 @@ WorldSpritePass::WorldSpritePass()
 
 WorldSpritePass::~WorldSpritePass() = default;
 
-int WorldSpritePass::render(const std::vector<WorldBatch>& batches, const glm::mat4& viewProjection,
-                            GlTextureCache& textures) {
+int WorldSpritePass::render(const std::vector<WorldBatch>& batches, const std::vector<std::string>& hiddenTags,
+                            const glm::mat4& viewProjection, GlTextureCache& textures) {
     program_->use();
     glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    return stream_->draw(batches, textures);
+    if (hiddenTags.empty()) return stream_->draw(batches, textures);
+    return stream_->draw(batches, textures, [&](const WorldBatch& b) {
+        return b.tag.empty() || std::find(hiddenTags.begin(), hiddenTags.end(), b.tag) == hiddenTags.end();
+    });
 }
 
 } // namespace tf

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tf {
@@ -23,8 +24,9 @@ public:
     WorldSpritePass(const WorldSpritePass&) = delete;
     WorldSpritePass& operator=(const WorldSpritePass&) = delete;
 
-    // Returns the number of draw calls it made.
-    int render(const std::vector<WorldBatch>& batches, const glm::mat4& viewProjection, GlTextureCache& textures);
+    // Leaves out the batches whose tag is hidden; returns the number of draw calls it made.
+    int render(const std::vector<WorldBatch>& batches, const std::vector<std::string>& hiddenTags,
+               const glm::mat4& viewProjection, GlTextureCache& textures);
 
 private:
     std::unique_ptr<GlProgram> program_;

@@ -23,7 +23,7 @@ WorldBatch particleBillboards(const ParticleSystem& system, const BillboardView&
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depths[a] > depths[b]; });
 
-    WorldBatch batch{system.image(), {}};
+    WorldBatch batch{system.image(), {}, {}};
     batch.triangles.reserve(particles.size() * 6);
     for (const std::size_t i : order) {
         const Particle& p = particles[i];

@@ -44,7 +44,7 @@ std::vector<WorldBatch> textMeshBatches(const TextMesh& text, const Font& font, 
                                              glm::vec3(toAnchor, 0.0f));
 
     for (const GlyphQuad& g : layout.glyphs) {
-        if (batches.empty() || batches.back().image != g.page) batches.push_back({g.page, {}});
+        if (batches.empty() || batches.back().image != g.page) batches.push_back({g.page, {}, {}});
         addQuad(batches.back(), toWorld, g.min, g.max, g.uvMin, g.uvMax, text.color);
     }
     return batches;
