@@ -1,6 +1,7 @@
 #include "app/Boot.h"
 
 #include "battlefield/BattlefieldTypes.h"
+#include "castle/CastleTypes.h"
 #include "frontend/MusicAndMenuTypes.h"
 #include "frontend/CampaignTypes.h"
 #include "frontend/RankTypes.h"
@@ -52,6 +53,7 @@ void registerAllTypes() {
         registerOpponentTypes();
         registerAmbientTypes();
         registerMusicAndMenuTypes();
+        registerCastleTypes();
     });
 }
 

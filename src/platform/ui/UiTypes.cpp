@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/WorldCanvas.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/text/Font.h"
 #include "platform/ui/widgets/OnScreenJoystick.h"
@@ -23,6 +24,7 @@ namespace tf {
 void registerUiTypes() {
     TypeRegistry& registry = TypeRegistry::instance();
     registry.addComponent<Canvas>("Canvas");
+    registry.addComponent<WorldCanvas>("WorldCanvas");
     registry.addComponent<UiRect>("UiRect");
     registry.addComponent<CanvasGroup>("CanvasGroup");
     registry.addComponent<UiImage>("UiImage");

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/WorldCanvas.h"
 #include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/UiDrawable.h"
 #include "platform/ui/widgets/UiOutline.h"
@@ -40,6 +41,12 @@ void WidgetTree::rebuild(Runtime& runtime) {
 
     const glm::vec2 screen(runtime.screenSize());
     for (Canvas* canvas : canvases) {
+        const WorldCanvas* inWorld = canvas->getComponent<WorldCanvas>();
+        if (inWorld && inWorld->enabled()) {
+            if (const std::optional<WorldCanvas::Placement> at = inWorld->place(runtime))
+                visit(canvas->entity(), at->rect, -1, at->scale, 1.0f, true, true);
+            continue;
+        }
         const ScreenRect whole{{0.0f, 0.0f}, screen};
         visit(canvas->entity(), whole, -1, canvas->pixelScale(screen), 1.0f, true, true);
     }
