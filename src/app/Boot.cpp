@@ -10,6 +10,7 @@
 #include "opponents/AmbientTypes.h"
 #include "opponents/OpponentTypes.h"
 #include "platform/ads/NoAdvertising.h"
+#include "platform/anim/AnimModule.h"
 #include "platform/audio/AudioSetup.h"
 #include "platform/input/Input.h"
 #include "platform/nav/Navigation.h"
@@ -44,6 +45,7 @@ void registerAllTypes() {
         registerRenderTypes();
         registerTextMeshType();
         registerNavigationTypes();
+        registerAnimTypes();
         registerEffectTypes();
         registerBattlefieldTypes();
         registerFrontendTypes();
@@ -74,6 +76,7 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     addUserInterface(*runtime);
     runtime->addService(std::make_unique<Physics>(*runtime));
     runtime->addService(std::make_unique<Navigation>(*runtime));
+    addAnimation(*runtime);
     runtime->addService(std::make_unique<WorldText>(*runtime));
     runtime->addService(std::make_unique<ParticleSprites>(*runtime));
     // Further platform services join here, in frame-hook order.
