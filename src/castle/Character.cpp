@@ -6,12 +6,15 @@
 #include "castle/HostileIndex.h"
 #include "castle/LogOnce.h"
 #include "castle/PointerCast.h"
+#include "platform/anim/Animation.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/widgets/UiSlider.h"
+
+#include <limits>
 
 namespace tf {
 
@@ -60,6 +63,8 @@ void Character::onStart() {
     selected = false;
     goingToClickedPos = false;
     agent = getComponent<NavMeshAgent>();
+    // A model's clip player sits on the model, a bodiless unit's on the unit itself.
+    animation_ = entity().getComponentInChildren<Animation>();
     if (!agent) logOnce(runtime(), "Character: '" + entity().name() + "' has no NavMeshAgent and stands where it is");
 
     Entity* holder = entity().findChild("Health");
@@ -204,7 +209,7 @@ void Character::resumeAgent() {
 }
 
 void Character::crossFade(std::string_view clip) {
-    (void)clip;
+    if (animation_) animation_->crossFade(clip);
 }
 
 } // namespace tf

@@ -15,6 +15,7 @@
 
 namespace tf {
 
+class Animation;
 class NavMeshAgent;
 
 // Each frame it picks the nearest hostile unit and fights it when in sight, else marches on the
@@ -62,6 +63,8 @@ private:
     void die();
     void crossFade(std::string_view clip);
     void resumeAgent();
+
+    Animation* animation_ = nullptr;
 };
 
 } // namespace tf

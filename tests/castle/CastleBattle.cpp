@@ -5,9 +5,25 @@
 #include "platform/core/Entity.h"
 #include "platform/render/Camera.h"
 
+#include <mutex>
 #include <stdexcept>
 
 namespace tf::test {
+
+namespace {
+class ArcherStandIn : public Component {
+public:
+    static void reflect(Reflector<ArcherStandIn>&) {}
+};
+} // namespace
+
+void registerArcherStandIn() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        TypeRegistry& registry = TypeRegistry::instance();
+        if (!registry.byName("archer")) registry.addComponent<ArcherStandIn>("archer");
+    });
+}
 
 Json battleGround(float side) {
     return {{"name", "Ground"},

@@ -33,9 +33,12 @@ struct UnitSpec {
 Json unit(const UnitSpec& spec);
 TemplateRef unitTemplate(const UnitSpec& spec);
 
+// A unit component reflected as "archer", standing in for the archers' own until they exist.
+void registerArcherStandIn();
+
 class CastleBattle {
 public:
-    explicit CastleBattle(std::uint64_t seed = 0) : t(TWOFRONTS_ASSETS_DIR, seed) {}
+    explicit CastleBattle(std::uint64_t seed = 0) : t(TWOFRONTS_ASSETS_DIR, seed) { registerArcherStandIn(); }
 
     // Loads the entities with the ground and the camera.
     void load(std::vector<Json> entities);
