@@ -254,6 +254,41 @@ TEST(Deployment, TheBombFallsOnAUnitTooAndAPressOverTheInterfaceCancelsIt) {
     EXPECT_FLOAT_EQ(d.cm->bombProgress, 1.0f);
 }
 
+TEST(Deployment, BrokenKindsAreReportedOnceAndNothingBreaks) {
+    {
+        Deployment d(std::vector<Troop>{});
+        d.gold() = 1000;
+        d.clickAt({6, 0, -4});
+        d.clickAt({-6, 0, 4});
+        EXPECT_TRUE(d.deployed().empty());
+        EXPECT_EQ(d.b.find("gold warning"), nullptr);
+        EXPECT_EQ(d.b.logged("no troops to deploy"), 1);
+        d.cm->selectUnit(3);
+        d.clickAt({6, 0, -4});
+        EXPECT_TRUE(d.deployed().empty());
+    }
+    {
+        Troop rock;
+        rock.deployableTroops = inlineTemplate("rock.json", {{"name", "Rock"}});
+        rock.troopCosts = 10;
+        Deployment d({rock});
+        EXPECT_EQ(d.b.logged("has no Character"), 1);
+        EXPECT_EQ(d.b.find("0")->getComponentInChildren<UiText>()->text, "Price: 10");
+        d.clickAt({6, 0, -4});
+        d.clickAt({-6, 0, 4});
+        EXPECT_EQ(d.deployed().size(), 2u);
+        EXPECT_EQ(d.b.logged("has no Character"), 1);
+    }
+    {
+        Deployment d({troop({"Knight", "Knight"}, 100)});
+        d.cm->selectUnit(5); // no such kind
+        d.gold() = 1000;
+        d.clickAt({6, 0, -4});
+        EXPECT_TRUE(d.deployed().empty());
+        EXPECT_EQ(d.b.logged("no troop at index 5"), 1);
+    }
+}
+
 struct Selection : Deployment {
     Selection()
         : Deployment({troop({"Knight", "Knight"}, 100)}, Json::object(),

@@ -154,6 +154,26 @@ TEST(BattleUnit, WithNoCastleLeftItWalksToWhereTheLastOneStood) {
     EXPECT_EQ(agentOf(knight).destination, glm::vec3(10, 0, 0));
 }
 
+TEST(BattleUnit, WithoutTheManagerOrAnAgentItStillFightsAndDies) {
+    CastleBattle b;
+    Json lone = unit(standing("K", "Knight", {0, 0, 0}));
+    lone["components"].erase(0); // no NavMeshAgent
+    b.load({lone, unit(standing("E1", "Enemy", {1, 0, 0})), unit(standing("E2", "Enemy", {-1, 0, 0}))});
+    b.frames(1);
+    for (const char* name : {"E1", "E2"}) {
+        b.unit(name).dieParticles = inlineTemplate("puff.json", {{"name", "Puff"}});
+        b.unit(name).lives = 0.5f;
+    }
+    b.frames(2);
+    EXPECT_EQ(b.find("E1"), nullptr);
+    EXPECT_EQ(b.find("E2"), nullptr);
+    EXPECT_EQ(b.rt().scene().findAll("Puff").size(), 2u);
+    EXPECT_EQ(b.find("Puff")->parent(), nullptr);
+    EXPECT_EQ(b.logged("no entity named \"Manager\""), 1);
+    EXPECT_EQ(b.logged("has no NavMeshAgent"), 1);
+    EXPECT_LT(b.unit("K").lives, 10.0f) << "it was hurt where it stood";
+}
+
 TEST(Castles, FallAtZeroLivesOnlyWhileTheBattleRuns) {
     struct Case {
         float lives;
