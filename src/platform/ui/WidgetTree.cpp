@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/WorldCanvas.h"
 #include "platform/ui/widgets/Selectable.h"
@@ -32,6 +33,8 @@ void WidgetTree::rebuild(Runtime& runtime) {
     // Sliders place their fill and handle first, so the layout below sees where they go.
     for (UiSlider* slider : runtime.scene().findObjectsOfType<UiSlider>())
         if (slider->enabled()) slider->placeParts();
+    for (const RowLayout* row : runtime.scene().findObjectsOfType<RowLayout>())
+        if (row->enabled()) row->arrange();
 
     std::vector<Canvas*> canvases;
     for (Canvas* c : runtime.scene().findObjectsOfType<Canvas>())
