@@ -10,6 +10,10 @@ namespace tf {
 namespace {
 // Cells a grid may hold; points spread wider than this get bigger cells.
 constexpr double kMaxCells = 1 << 20;
+// Points per cell when the grid picks its own cells: few enough that a search measures little,
+// enough that it seldom has to look past the first ring.
+constexpr double kPointsPerCell = 2.0;
+constexpr double kSmallestCell = 0.5;
 } // namespace
 
 int PointGrid::cellOf(float coordinate, float origin) const {
@@ -35,8 +39,11 @@ void PointGrid::rebuild(const std::vector<Point>& points) {
     }
     if (kept.empty()) return;
 
-    step_ = cellSize_;
     const glm::dvec2 span = glm::dvec2(high) - glm::dvec2(low);
+    step_ = cellSize_ > 0.0f ? cellSize_
+                             : static_cast<float>(std::max(
+                                   kSmallestCell, std::sqrt((span.x + 1.0) * (span.y + 1.0) * kPointsPerCell /
+                                                            static_cast<double>(kept.size()))));
     const double cellsWanted = (span.x / step_ + 1.0) * (span.y / step_ + 1.0);
     if (cellsWanted > kMaxCells) step_ = static_cast<float>(step_ * std::sqrt(cellsWanted / kMaxCells) * 1.01);
     origin_ = low;
@@ -75,15 +82,21 @@ std::optional<std::uint32_t> PointGrid::nearest(const glm::vec3& from, std::vect
 
     const Stored* best = nullptr;
     float bestDistance = std::numeric_limits<float>::infinity();
+    float bestSquared = std::numeric_limits<float>::infinity();
     auto visitCell = [&](int c, int r) {
         if (c < 0 || r < 0 || c >= columns_ || r >= rows_) return;
         const std::size_t cell = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
         for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
             const Stored& p = points_[i];
             if (examined) examined->push_back(p.index);
-            const float d = unitDistance(from, p.position);
+            const float squared = squaredUnitDistance(from, p.position);
+            // Farther by the square is at least as far: only a later point in order that
+            // might tie still needs its root.
+            if (squared > bestSquared && best && p.order > best->order) continue;
+            const float d = std::sqrt(squared);
             if (d < bestDistance || (d == bestDistance && best && p.order < best->order)) {
                 bestDistance = d;
+                bestSquared = squared;
                 best = &p;
             }
         }

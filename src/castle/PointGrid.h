@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -10,8 +11,13 @@
 namespace tf {
 
 // The straight-line distance every nearest-unit choice compares, so that the grid and a plain
-// scan over the same points agree bit for bit.
-inline float unitDistance(const glm::vec3& a, const glm::vec3& b) { return glm::distance(a, b); }
+// scan over the same points agree bit for bit: the square root of the squared distance, which
+// the grid also compares on its own to pass over points that cannot win.
+inline float squaredUnitDistance(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = b - a;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+inline float unitDistance(const glm::vec3& a, const glm::vec3& b) { return std::sqrt(squaredUnitDistance(a, b)); }
 
 // Points bucketed by (x, z) into square cells. The nearest point to a place is the one at the
 // smallest unitDistance, and of equally near ones the one with the smallest order: exactly what
@@ -25,6 +31,7 @@ public:
     };
 
     PointGrid() = default;
+    // Cells of a fixed side; by default the side follows the points, about two to a cell.
     explicit PointGrid(float cellSize) : cellSize_(cellSize) {}
 
     // Points that are not finite are left out: no distance to them is ever nearer.
@@ -43,7 +50,7 @@ private:
     };
     int cellOf(float coordinate, float origin) const;
 
-    float cellSize_ = 4.0f;
+    float cellSize_ = 0.0f; // 0: chosen from the points' spread and number
     float step_ = 4.0f; // the cell size in use: grown when the points spread very wide
     glm::vec2 origin_{0.0f};
     int columns_ = 0;

@@ -91,7 +91,12 @@ void NavCrowd::remove(int slot) {
 }
 
 void NavCrowd::setParams(int slot, const NavAgentParams& params) {
-    const dtCrowdAgentParams detourParams = toDetour(params);
+    dtCrowdAgentParams detourParams = toDetour(params);
+    // An agent with nowhere to go, or held where it is, wants no velocity: sampling for a safe
+    // one can only give zero, so it is skipped. The standing agents of a big battle are most.
+    const dtCrowdAgent& agent = *backend_->crowd->getAgent(slot);
+    if (params.maxSpeed <= 0.0f || agent.targetState == DT_CROWDAGENT_TARGET_NONE)
+        detourParams.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     backend_->crowd->updateAgentParameters(slot, &detourParams);
 }
 
