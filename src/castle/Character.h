@@ -36,7 +36,7 @@ public:
     EntityHandle currentTarget; // may be gone, which counts as no target
     glm::vec3 castleAttackPosition{0.0f};
     NavMeshAgent* agent = nullptr;
-    std::vector<EntityHandle> enemies; // the hostile units the last search measured
+    std::vector<EntityHandle> enemies; // the hostile units the last search found (see HostileIndex)
     EntityHandle health;               // child "Health", holding the bar
     EntityHandle healthbar;            // its child "Healthbar", a slider
     EntityHandle selectedObject;       // child "selected object"

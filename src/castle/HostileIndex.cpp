@@ -51,22 +51,19 @@ Entity* scanNearestTagged(Runtime& runtime, std::string_view tag, const glm::vec
 
 Entity* gridNearestTagged(Runtime& runtime, std::string_view tag, const glm::vec3& from, std::vector<EntityHandle>* seen) {
     HostileIndex::Tagged& tagged = refreshed(runtime, tag);
-    tagged.examined.clear();
-    const std::optional<std::uint32_t> found = tagged.grid.nearest(from, seen ? &tagged.examined : nullptr);
-    if (seen)
-        for (std::uint32_t i : tagged.examined) seen->push_back(tagged.entities[i]);
+    const std::optional<std::uint32_t> found = tagged.grid.nearest(from);
     Entity* best = found ? tagged.entities[*found].get() : nullptr;
     float bestDistance = best ? unitDistance(from, best->transform().position()) : std::numeric_limits<float>::infinity();
     for (const EntityHandle& handle : tagged.lateJoiners) {
         Entity* e = handle.get();
         if (!e || !e->activeInHierarchy() || !e->compareTag(tag)) continue;
-        if (seen) seen->push_back(handle);
         const float d = unitDistance(from, e->transform().position());
         if (nearer(d, e->id(), bestDistance, best)) {
             bestDistance = d;
             best = e;
         }
     }
+    if (seen && best) seen->push_back(best->handle());
     return best;
 }
 

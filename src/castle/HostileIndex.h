@@ -37,13 +37,12 @@ struct HostileIndex {
         std::vector<EntityHandle> entities; // by the grid's point index
         std::vector<EntityHandle> lateJoiners;
         std::vector<PointGrid::Point> scratch;
-        std::vector<std::uint32_t> examined;
     };
     std::map<std::string, Tagged, std::less<>> byTag;
 };
 
 // The nearest active entity tagged `tag` to a point, or null; `seen`, when given, receives the
-// entities measured on the way (with the scan, all of them).
+// entities the search found: with the scan every one with the tag, with the grid the nearest.
 Entity* findNearestTagged(Runtime& runtime, std::string_view tag, const glm::vec3& from,
                           std::vector<EntityHandle>* seen = nullptr);
 // Each way on its own, for comparing them.

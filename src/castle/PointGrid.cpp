@@ -69,7 +69,7 @@ void PointGrid::rebuild(const std::vector<Point>& points) {
     }
 }
 
-std::optional<std::uint32_t> PointGrid::nearest(const glm::vec3& from, std::vector<std::uint32_t>* examined) const {
+std::optional<std::uint32_t> PointGrid::nearest(const glm::vec3& from) const {
     if (points_.empty()) return std::nullopt;
     const int column = cellOf(from.x, origin_.x);
     const int row = cellOf(from.z, origin_.y);
@@ -88,7 +88,6 @@ std::optional<std::uint32_t> PointGrid::nearest(const glm::vec3& from, std::vect
         const std::size_t cell = static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
         for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
             const Stored& p = points_[i];
-            if (examined) examined->push_back(p.index);
             const float squared = squaredUnitDistance(from, p.position);
             // Farther by the square is at least as far: only a later point in order that
             // might tie still needs its root.

@@ -39,8 +39,8 @@ public:
     std::size_t size() const { return points_.size(); }
 
     // The index (into the points given to rebuild) of the nearest point, or none when there is
-    // none. `examined`, when given, receives every point whose distance was measured.
-    std::optional<std::uint32_t> nearest(const glm::vec3& from, std::vector<std::uint32_t>* examined = nullptr) const;
+    // none.
+    std::optional<std::uint32_t> nearest(const glm::vec3& from) const;
 
 private:
     struct Stored {

@@ -49,6 +49,7 @@ glm::vec3 toVec(const float* v) { return {v[0], v[1], v[2]}; }
 
 struct NavCrowd::Backend {
     dtCrowd* crowd = dtAllocCrowd();
+    dtNavMeshQuery* query = nullptr; // the mesh's own, for sliding the ends of routes
     Backend() = default;
     ~Backend() { dtFreeCrowd(crowd); }
     Backend(const Backend&) = delete;
@@ -58,6 +59,7 @@ struct NavCrowd::Backend {
 NavCrowd::NavCrowd(const NavMesh& mesh, int capacity, float maxAgentRadius)
     : backend_(std::make_unique<Backend>()), capacity_(capacity), maxAgentRadius_(maxAgentRadius) {
     dtCrowd* crowd = backend_->crowd;
+    backend_->query = mesh.backend().query;
     if (!crowd || !crowd->init(capacity, maxAgentRadius, mesh.backend().mesh))
         throw std::runtime_error("the navigation crowd could not be set up");
     // Fewer velocity samples than the library's default: crowds of thousands must stay cheap,
@@ -65,7 +67,7 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int capacity, float maxAgentRadius)
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.adaptiveDepth = 1;
     crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
@@ -108,6 +110,16 @@ bool NavCrowd::setTarget(int slot, const glm::vec3& target, float searchDistance
     const dtStatus status = crowd.getNavMeshQuery()->findNearestPoly(
         glm::value_ptr(target), glm::value_ptr(extents), crowd.getFilter(0), &polygon, glm::value_ptr(onMesh));
     if (dtStatusFailed(status) || polygon == 0) return false;
+    // A target that moved within the polygon the route already ends on (a chased unit, a few
+    // centimetres a frame) keeps the route and only slides its end: planning it anew every frame
+    // would give the same route, for thousands of chasers at once.
+    dtCrowdAgent& agent = *crowd.getEditableAgent(slot);
+    if (agent.targetState == DT_CROWDAGENT_TARGET_VALID && agent.targetRef == polygon &&
+        agent.corridor.getLastPoly() == polygon) {
+        agent.corridor.moveTargetPosition(glm::value_ptr(onMesh), backend_->query, crowd.getFilter(0));
+        dtVcopy(agent.targetPos, agent.corridor.getTarget());
+        return true;
+    }
     return crowd.requestMoveTarget(slot, polygon, glm::value_ptr(onMesh));
 }
 
