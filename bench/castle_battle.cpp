@@ -53,6 +53,36 @@ void castleBattle(benchmark::State& state) {
     state.SetLabel(state.range(1) == 0 ? "grid" : "scan");
     state.counters["units"] = static_cast<double>(runtime->scene().findObjectsOfType<Character>().size());
 }
+// The search alone, on the same battle as it stands after settling: every unit asks for its
+// nearest enemy once, as it does each frame, with nothing else run.
+void castleTargetSearch(benchmark::State& state) {
+    auto runtime = emptyRuntime();
+    const HostileSearch search = state.range(1) == 0 ? HostileSearch::grid : HostileSearch::scan;
+    runtime->scenes().loadNow("GameScene", false);
+    deployArmies(*runtime, static_cast<int>(state.range(0)));
+    for (int i = 0; i < kSettleFrames; ++i) runtime->runFrame(kFrame);
+    const std::vector<Character*> units = runtime->scene().findObjectsOfType<Character>();
+    std::vector<EntityHandle> seen;
+    for (auto _ : state) {
+        // A new frame's positions: the grid is made again, as at every frame's first search.
+        runtime->shared<HostileIndex>().byTag.clear();
+        for (const Character* unit : units) {
+            seen.clear();
+            Entity* target = search == HostileSearch::grid
+                                 ? gridNearestTagged(*runtime, unit->attackTag, unit->transform().position(), &seen)
+                                 : scanNearestTagged(*runtime, unit->attackTag, unit->transform().position(), &seen);
+            benchmark::DoNotOptimize(target);
+        }
+    }
+    state.SetLabel(state.range(1) == 0 ? "grid" : "scan");
+}
+
+BENCHMARK(castleTargetSearch)
+    ->ArgsProduct({{250, 1000, 5000}, {0, 1}})
+    ->ArgNames({"units", "scan"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
 BENCHMARK(castleBattle)
     ->ArgsProduct({{250, 1000, 5000}, {0, 1}})
     ->ArgNames({"units", "scan"})
