@@ -104,7 +104,7 @@ def health_bar(color, scale):
            "children": [background, fill]}
     return {"name": "Health", "transform": pose([0, HEALTH_BAR_HEIGHT * scale, 0]), "components": [
         {"type": "Canvas", "sortOrder": -10},
-        {"type": "WorldCanvas", "size": [170, 26], "unitsPerMetre": 100},
+        {"type": "WorldCanvas", "size": [220, 34], "unitsPerMetre": 100},
         {"type": "CanvasGroup", "interactable": False, "blocksRaycasts": False}],
             "children": [bar]}
 
@@ -269,7 +269,7 @@ def scene(d):
          "components": [{"type": "Camera", "fieldOfView": cam["fieldOfView"], "backgroundColor": "#8DB4DA",
                          "farClipPlane": 400, "narrowestAspect": 1.5}]},
         {"name": "Lighting", "components": [{"type": "SceneLighting", "ambientColor": [0.46, 0.48, 0.54]},
-                                            {"type": "NavigationSettings", "agentRadius": 0.6}]},
+                                            {"type": "NavigationSettings", "agentRadius": 0.8}]},
         {"name": "Sun", "transform": pose(rotation=[42, 35, 0]),
          "components": [{"type": "Light", "color": "#FFF4E0", "intensity": 1.05, "shadows": True}]},
         {"name": "Battle ground", "tag": "Battle ground",
