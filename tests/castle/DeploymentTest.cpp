@@ -289,6 +289,33 @@ TEST(Deployment, BrokenKindsAreReportedOnceAndNothingBreaks) {
     }
 }
 
+TEST(Deployment, WithTouchControlsTheirModesDecideWhatATouchDoes) {
+    Deployment d({troop({"Knight", "Knight"}, 100)}, Json::object(),
+                 {{{"name", "Mobile"}}, unit({"K", "Knight", {-10, 0, 0}, Json::object(), {{"speed", 4}}})});
+    TouchModes& modes = d.b.rt().shared<TouchModes>();
+    auto touch = [&](const glm::vec3& world) {
+        const glm::vec2 p = d.b.screenPointOf(world);
+        d.b.input({{"touch", {{"id", 0}, {"phase", "began"}, {"pos", {p.x, p.y}}}}});
+        d.b.input({{"touch", {{"id", 0}, {"phase", "ended"}, {"pos", {p.x, p.y}}}}});
+    };
+    d.gold() = 1000;
+    touch({6, 0, -4});
+    EXPECT_EQ(d.deployed().size(), 1u) << "deploying is the touch controls' first mode";
+    modes.deployMode = false;
+    touch({-6, 0, 4});
+    EXPECT_EQ(d.deployed().size(), 1u);
+
+    d.cm->selectCharacters();
+    EXPECT_FALSE(modes.camEnabled) << "selecting holds the touch camera";
+    d.b.unit("K").selected = true;
+    modes.selectionModeMove = true;
+    touch({10, 0, 10});
+    EXPECT_TRUE(d.b.unit("K").goingToClickedPos) << "in the move mode a touch sends the selected";
+    EXPECT_FALSE(d.cm->visible) << "and starts no rectangle";
+    d.cm->selectCharacters();
+    EXPECT_TRUE(modes.camEnabled);
+}
+
 struct Selection : Deployment {
     Selection()
         : Deployment({troop({"Knight", "Knight"}, 100)}, Json::object(),
