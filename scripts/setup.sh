@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libepoxy-dev libgl1-mesa-dev libgl1-mesa-dri libglm-dev libstb-dev libsdl2-mixer-dev
   libbullet-dev librecast-dev libenet-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libcli11-dev
-  libjemalloc-dev
+  libjemalloc-dev libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   python3 xvfb xauth espeak-ng sox
 )

@@ -1,7 +1,9 @@
 // The clip player's states, fades and the authored clips.
 #include "platform/anim/Animation.h"
 
+#include "platform/anim/PoseBlender.h"
 #include "platform/core/Entity.h"
+#include "platform/core/EntityBatch.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -16,11 +18,28 @@ void Animation::reflect(Reflector<Animation>& r) {
         .shown("playing", &Animation::playingClips);
 }
 
+void Animation::bindRig(std::shared_ptr<const Rig> rig, EntityBatch& batch, const std::vector<Entity*>& nodes) {
+    rig_ = std::move(rig);
+    // Sized first: the batch keeps pointers to the handles until it joins the scene.
+    nodes_.assign(nodes.size(), EntityHandle{});
+    for (std::size_t i = 0; i < nodes.size(); ++i) batch.link(nodes_[i], *nodes[i]);
+}
+
 void Animation::prepare() {
     if (prepared_) return;
     prepared_ = true;
+    if (rig_)
+        for (const AnimationClip& c : rig_->clips) states_.emplace_back(c);
+    const std::size_t fromModel = states_.size();
     authored_.reserve(clips.size());
-    for (const ClipEntry& entry : clips) authored_.push_back({entry.name, entry.length, entry.loop});
+    for (const ClipEntry& entry : clips) {
+        const auto model = std::find_if(states_.begin(), states_.begin() + static_cast<std::ptrdiff_t>(fromModel),
+                                        [&](const ClipState& s) { return s.clip().name == entry.name; });
+        if (model != states_.begin() + static_cast<std::ptrdiff_t>(fromModel))
+            model->setLooping(entry.loop);
+        else
+            authored_.push_back({entry.name, entry.length, entry.loop, {}});
+    }
     for (const AnimationClip& c : authored_) states_.emplace_back(c);
 }
 
@@ -90,8 +109,27 @@ void Animation::setLooping(std::string_view name, bool loop) {
     if (ClipState* state = require(name)) state->setLooping(loop);
 }
 
-void Animation::advance(float seconds) {
+void Animation::advance(float seconds, PoseBlender& blender) {
     for (ClipState& state : states_) state.advance(seconds);
+    if (!rig_ || rig_->posedNodes.empty()) return;
+    const std::vector<NodePose>& pose = blender.blend(*rig_, states_, &rig_->posedNodes);
+    for (const int n : rig_->posedNodes) {
+        Entity* node = nodes_[static_cast<std::size_t>(n)].get();
+        if (!node) continue;
+        const NodePose& p = pose[static_cast<std::size_t>(n)];
+        Transform& t = node->transform();
+        t.setLocalPosition(p.translation);
+        t.setLocalRotation(p.rotation);
+        t.setLocalScale(p.scale);
+    }
+}
+
+void Animation::rootRelativePose(PoseBlender& blender, std::vector<glm::mat4>& out) const {
+    if (!rig_) {
+        out.clear();
+        return;
+    }
+    rootRelative(*rig_, blender.blend(*rig_, states_), out);
 }
 
 std::vector<std::string> Animation::playingClips() const {

@@ -14,8 +14,8 @@ void AnimationSystem::afterUpdate() {
         if (animator.enabled()) animator.step();
     });
     const float seconds = runtime_.time().deltaTime();
-    scene.forEachObjectOfType<Animation>([seconds](Animation& animation) {
-        if (animation.enabled()) animation.advance(seconds);
+    scene.forEachObjectOfType<Animation>([&](Animation& animation) {
+        if (animation.enabled()) animation.advance(seconds, blender_);
     });
 }
 

@@ -1,6 +1,7 @@
 // The frame's animation step: controllers switch states, then every clip player moves on.
 #pragma once
 
+#include "platform/anim/PoseBlender.h"
 #include "platform/core/Service.h"
 
 namespace tf {
@@ -17,6 +18,7 @@ public:
 
 private:
     Runtime& runtime_;
+    PoseBlender blender_;
 };
 
 } // namespace tf

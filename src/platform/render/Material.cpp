@@ -57,7 +57,8 @@ void Material::reflect(Reflector<Material>& r) {
         .field("bumpStrength", &Material::bumpStrength)
         .field("emission", &Material::emission)
         .field("smoothness", &Material::smoothness)
-        .field("unlit", &Material::unlit);
+        .field("unlit", &Material::unlit)
+        .field("doubleSided", &Material::doubleSided);
 }
 
 void Material::setTextureOffset(std::string_view property, glm::vec2 offset) {

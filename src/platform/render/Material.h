@@ -28,6 +28,7 @@ struct Material {
     Color emission{0.0f, 0.0f, 0.0f, 1.0f};
     float smoothness = 0.2f; // 0 matte .. 1 glossy
     bool unlit = false;      // sprites and flat panels ignore the lights
+    bool doubleSided = false; // both faces drawn and lit (a flag's cloth)
 
     static void reflect(Reflector<Material>& r);
 

@@ -1,10 +1,12 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace tf {
 
-void MeshRenderer::reflect(Reflector<MeshRenderer>& r) {
+template <class Owner>
+void MeshRenderer::reflectFields(Reflector<Owner>& r) {
     r.field("mesh", &MeshRenderer::mesh)
         .field("material", &MeshRenderer::shared_)
         .field("castShadows", &MeshRenderer::castShadows)
@@ -13,6 +15,9 @@ void MeshRenderer::reflect(Reflector<MeshRenderer>& r) {
         .shown("drawnColor", &MeshRenderer::drawnColor)
         .shown("drawnTextureOffset", &MeshRenderer::drawnTextureOffset);
 }
+
+template void MeshRenderer::reflectFields(Reflector<MeshRenderer>& r);
+template void MeshRenderer::reflectFields(Reflector<SkinnedMeshRenderer>& r);
 
 const Material& MeshRenderer::sharedMaterial() const {
     static const Material plainWhite;

@@ -24,7 +24,7 @@ public:
     // Turns to face the camera every frame (sprites).
     bool billboard = false;
 
-    static void reflect(Reflector<MeshRenderer>& r);
+    static void reflect(Reflector<MeshRenderer>& r) { reflectFields(r); }
 
     // The shared asset as authored or last set; the default white material when none is.
     const Material& sharedMaterial() const;
@@ -38,6 +38,11 @@ public:
     const Material& drawnMaterial() const { return own_ ? *own_ : sharedMaterial(); }
     Color drawnColor() const { return drawnMaterial().color; }
     glm::vec2 drawnTextureOffset() const { return drawnMaterial().mainTextureOffset; }
+
+protected:
+    // The fields of every kind of mesh renderer.
+    template <class Owner>
+    static void reflectFields(Reflector<Owner>& r);
 
 private:
     AssetRef<Material> shared_;

@@ -8,6 +8,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshAssets.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelAsset.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneLighting.h"
@@ -20,6 +22,7 @@ namespace tf {
 void registerRenderTypes() {
     TypeRegistry& registry = TypeRegistry::instance();
     registry.addComponent<MeshRenderer>("MeshRenderer");
+    registry.addComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     registry.addComponent<Light>("Light");
     registry.addComponent<LineRenderer>("LineRenderer");
     registry.addComponent<SceneLighting>("SceneLighting");
@@ -29,6 +32,7 @@ void addRenderServices(Runtime& runtime) {
     Assets& assets = runtime.service<Assets>();
     addMeshKind(assets);
     addMaterialKind(assets);
+    addModelKind(assets);
     runtime.addService(std::make_unique<RenderSettings>());
     if (runtime.options().headless) return;
 

@@ -7,6 +7,8 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/anim/Animation.h"
 #include "platform/render/RenderSettings.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -102,10 +104,12 @@ void RenderQueueBuilder::gatherRenderers(Runtime& runtime, const Camera& camera,
     opaque_.clear();
     casters_.clear();
     blended_.clear();
-    const auto planes = frustumPlanes(queue.projection * queue.view);
-    const glm::vec3 cameraForward = camera.transform().forward();
+    skinRows_.clear();
+    posed_ = nullptr;
+    queue.jointRows.clear();
+    Gathering at{frustumPlanes(queue.projection * queue.view), camera.transform().forward(),
+                 glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
     const glm::quat cameraRotation = camera.transform().rotation();
-    glm::vec3 casterMin(std::numeric_limits<float>::max()), casterMax(std::numeric_limits<float>::lowest());
 
     for (MeshRenderer* renderer : runtime.scene().findObjectsOfType<MeshRenderer>()) {
         if (!renderer->enabled() || !renderer->mesh) continue;
@@ -114,45 +118,82 @@ void RenderQueueBuilder::gatherRenderers(Runtime& runtime, const Camera& camera,
         if (renderer->billboard)
             model = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(cameraRotation) *
                     glm::scale(glm::mat4(1.0f), t.lossyScale());
-        const glm::vec3 centre(model[3]);
-        const float meshRadius = boundingRadius(renderer->mesh.asset);
-        const float radius = meshRadius * largestAxis(model);
-
-        const Material& material = renderer->drawnMaterial();
-        Batch proto;
-        proto.mesh = renderer->mesh.asset;
-        proto.meshRadius = meshRadius;
-        proto.mainTexture = material.mainTexture.asset;
-        proto.bumpMap = material.bumpMap.asset;
-        proto.key = {proto.mesh.get(), proto.mainTexture.get(), proto.bumpMap.get(), material.bumpStrength,
-                     material.unlit, renderer->receiveShadows};
-        InstanceData instance{model,
-                              toVec4(material.color),
-                              glm::vec4(material.emission.r, material.emission.g, material.emission.b, material.smoothness),
-                              glm::vec4(material.mainTextureOffset, material.mainTextureScale),
-                              glm::vec4(material.bumpMapOffset, material.bumpMapScale)};
-
-        if (renderer->castShadows && !material.transparent()) {
-            Batch casterProto;
-            casterProto.mesh = proto.mesh;
-            casterProto.meshRadius = proto.meshRadius;
-            casterProto.key.mesh = proto.key.mesh;
-            casters_.add(casterProto.key, casterProto, instance);
-            casterMin = glm::min(casterMin, centre - radius);
-            casterMax = glm::max(casterMax, centre + radius);
-        }
-        if (!sphereVisible(planes, centre, radius)) continue;
-        if (material.transparent())
-            blended_.push_back({glm::dot(centre - queue.cameraPosition, cameraForward), std::move(proto), instance});
-        else
-            opaque_.add(proto.key, proto, instance);
+        gather(*renderer, model, 0.0f, false, at, queue);
+    }
+    // A skin is drawn at its model's root: its joints are in the root's space.
+    for (SkinnedMeshRenderer* renderer : runtime.scene().findObjectsOfType<SkinnedMeshRenderer>()) {
+        if (!renderer->enabled() || !renderer->mesh || !renderer->skin()) continue;
+        const Entity* root = renderer->modelRoot();
+        if (!root) continue;
+        const float rows = jointRowsOf(*renderer, queue);
+        if (rows < 0.0f) continue;
+        gather(*renderer, root->transform().localToWorld(), rows, true, at, queue);
     }
     opaque_.emit(queue.instances, queue.opaque);
-    sortNearestFirst(queue, cameraForward);
+    sortNearestFirst(queue, at.cameraForward);
     emitBlended(queue);
     casters_.emit(queue.casterInstances, queue.casters);
-    queue.casterMin = casterMin;
-    queue.casterMax = casterMax;
+    queue.casterMin = at.casterMin;
+    queue.casterMax = at.casterMax;
+}
+
+void RenderQueueBuilder::gather(const MeshRenderer& renderer, const glm::mat4& model, float skin, bool skinned,
+                                Gathering& at, RenderQueue& queue) {
+    const glm::vec3 centre(model[3]);
+    const float meshRadius = boundingRadius(renderer.mesh.asset);
+    const float radius = meshRadius * largestAxis(model);
+
+    const Material& material = renderer.drawnMaterial();
+    Batch proto;
+    proto.mesh = renderer.mesh.asset;
+    proto.meshRadius = meshRadius;
+    proto.mainTexture = material.mainTexture.asset;
+    proto.bumpMap = material.bumpMap.asset;
+    proto.key = {proto.mesh.get(), proto.mainTexture.get(), proto.bumpMap.get(), material.bumpStrength,
+                 material.unlit, renderer.receiveShadows, skinned, material.doubleSided};
+    InstanceData instance{model,
+                          toVec4(material.color),
+                          glm::vec4(material.emission.r, material.emission.g, material.emission.b, material.smoothness),
+                          glm::vec4(material.mainTextureOffset, material.mainTextureScale),
+                          glm::vec4(material.bumpMapOffset, material.bumpMapScale),
+                          glm::vec4(skin, 0.0f, 0.0f, 0.0f)};
+
+    if (renderer.castShadows && !material.transparent()) {
+        Batch casterProto;
+        casterProto.mesh = proto.mesh;
+        casterProto.meshRadius = proto.meshRadius;
+        casterProto.key.mesh = proto.key.mesh;
+        casterProto.key.skinned = skinned;
+        casters_.add(casterProto.key, casterProto, instance);
+        at.casterMin = glm::min(at.casterMin, centre - radius);
+        at.casterMax = glm::max(at.casterMax, centre + radius);
+    }
+    if (!sphereVisible(at.planes, centre, radius)) return;
+    if (material.transparent())
+        blended_.push_back({glm::dot(centre - queue.cameraPosition, at.cameraForward), std::move(proto), instance});
+    else
+        opaque_.add(proto.key, proto, instance);
+}
+
+float RenderQueueBuilder::jointRowsOf(const SkinnedMeshRenderer& renderer, RenderQueue& queue) {
+    const Animation* animation = renderer.animation();
+    if (!animation || !animation->rig()) return -1.0f;
+    const Skin& skin = *renderer.skin();
+    const auto [it, added] = skinRows_.try_emplace({animation, &skin}, static_cast<float>(queue.jointRows.size()));
+    if (!added) return it->second;
+    // Each skeleton is posed once a frame, however many skins it bends (a model's come together).
+    if (animation != posed_) {
+        animation->rootRelativePose(blender_, pose_);
+        posed_ = animation;
+    }
+    for (std::size_t j = 0; j < skin.joints.size(); ++j) {
+        const glm::mat4 m = pose_[static_cast<std::size_t>(skin.joints[j])] * skin.inverseBind[j];
+        // Rows of the 3x4 matrix: the shader takes them as dot products.
+        queue.jointRows.emplace_back(m[0][0], m[1][0], m[2][0], m[3][0]);
+        queue.jointRows.emplace_back(m[0][1], m[1][1], m[2][1], m[3][1]);
+        queue.jointRows.emplace_back(m[0][2], m[1][2], m[2][2], m[3][2]);
+    }
+    return it->second;
 }
 
 // Batches whose nearest instance is nearer draw first, so the depth test spares the pixels of

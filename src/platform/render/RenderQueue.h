@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/render/Image.h"
+#include "platform/anim/PoseBlender.h"
 #include "platform/render/LineGeometry.h"
 #include "platform/core/MeshData.h"
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +18,12 @@
 
 namespace tf {
 
+class Animation;
 class Camera;
+class MeshRenderer;
 class Runtime;
+class SkinnedMeshRenderer;
+struct Skin;
 
 // What one drawn copy of a mesh needs, uploaded as is: one entry per instance.
 struct InstanceData {
@@ -26,6 +32,7 @@ struct InstanceData {
     glm::vec4 emission{0.0f}; // rgb as authored; w: smoothness
     glm::vec4 mainUv{0.0f, 0.0f, 1.0f, 1.0f}; // offset xy, scale zw
     glm::vec4 bumpUv{0.0f, 0.0f, 1.0f, 1.0f};
+    glm::vec4 skin{0.0f}; // x: where its joint matrices start in the frame's joint rows
 };
 
 // Renderers whose mesh, textures and shading switches agree draw together; colours, texture
@@ -37,6 +44,8 @@ struct BatchKey {
     float bumpStrength = 1.0f;
     bool unlit = false;
     bool receiveShadows = true;
+    bool skinned = false;     // bent by joint matrices
+    bool doubleSided = false; // drawn and lit from both faces
     auto operator<=>(const BatchKey&) const = default;
 };
 
@@ -76,6 +85,9 @@ struct RenderQueue {
     std::vector<LightData> lights;              // at most kMaxLights
     bool firstLightCastsShadows = false;
     std::vector<LineVertex> lines;
+    // Every skinned instance's joint matrices, three rows (a 3x4 matrix) per joint, each
+    // skeleton's once however many of its meshes are drawn.
+    std::vector<glm::vec4> jointRows;
 };
 
 // Fills a render queue from the scene as a camera sees it. Keeps what it learnt about meshes
@@ -103,8 +115,19 @@ private:
         InstanceData instance;
     };
 
+    // What one renderer adds this frame, wherever it is drawn from.
+    struct Gathering {
+        std::array<glm::vec4, 6> planes;
+        glm::vec3 cameraForward;
+        glm::vec3 casterMin, casterMax;
+    };
     float boundingRadius(const std::shared_ptr<const MeshData>& mesh);
     void gatherRenderers(Runtime& runtime, const Camera& camera, RenderQueue& queue);
+    void gather(const MeshRenderer& renderer, const glm::mat4& model, float skin, bool skinned, Gathering& at,
+                RenderQueue& queue);
+    // The first joint row of a skeleton's skin this frame, working out its pose on first use;
+    // -1 when the renderer has no Animation to pose it.
+    float jointRowsOf(const SkinnedMeshRenderer& renderer, RenderQueue& queue);
     static void sortNearestFirst(RenderQueue& queue, const glm::vec3& cameraForward);
     void emitBlended(RenderQueue& queue);
     static void gatherLights(Runtime& runtime, RenderQueue& queue);
@@ -114,6 +137,10 @@ private:
     Grouping opaque_;
     Grouping casters_;
     std::vector<Blended> blended_;
+    PoseBlender blender_;
+    std::vector<glm::mat4> pose_;
+    const Animation* posed_ = nullptr; // whose pose pose_ holds
+    std::map<std::pair<const Animation*, const Skin*>, float> skinRows_;
 };
 
 } // namespace tf

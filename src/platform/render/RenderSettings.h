@@ -33,7 +33,7 @@ public:
     void setVSyncCount(int count) { vSyncCount_ = count; }
     int textureLimit() const { return textureLimit_; } // 0 full size, 1 half, 2 quarter...
     void setTextureLimit(int limit) { textureLimit_ = limit; }
-    int bonesPerVertex() const { return bonesPerVertex_; } // 1, 2 or 4; kept for skinned meshes
+    int bonesPerVertex() const { return bonesPerVertex_; } // 1, 2 or 4 joints bend a skinned vertex
     void setBonesPerVertex(int bones) { bonesPerVertex_ = bones; }
     AnisotropicFiltering anisotropicFiltering() const { return anisotropic_; }
     void setAnisotropicFiltering(AnisotropicFiltering mode) { anisotropic_ = mode; }

@@ -15,6 +15,7 @@
 #include "platform/render/gl/OverlayPass.h"
 #include "platform/render/gl/ScenePass.h"
 #include "platform/render/gl/ShadowPass.h"
+#include "platform/render/gl/SkinningBuffer.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,6 +30,7 @@ struct Renderer::Gpu {
     GlTextureCache textures;
     InstanceBuffer instances;
     InstanceBuffer shadowInstances;
+    SkinningBuffer joints;
     ShadowPass shadowPass;
     ScenePass scenePass;
     OverlayPass overlayPass;
@@ -120,6 +122,8 @@ void Renderer::draw() {
     RenderQueue& queue = gpu_->queue;
     gpu_->builder.build(runtime_, *camera, queue);
     gpu_->instances.upload(queue.instances);
+    gpu_->joints.upload(queue.jointRows);
+    const int bones = settings.bonesPerVertex() <= 1 ? 1 : settings.bonesPerVertex() < 4 ? 2 : 4;
 
     gpu_->cascades = cascadesFor(queue, *camera, settings);
     if (!gpu_->cascades.empty()) {
@@ -131,7 +135,8 @@ void Renderer::draw() {
         }
         gpu_->shadowInstances.upload(gpu_->castersInView);
         stats_.shadowDrawCalls =
-            gpu_->shadowPass.render(gpu_->cascades, gpu_->castersPerCascade, gpu_->meshes, gpu_->shadowInstances);
+            gpu_->shadowPass.render(gpu_->cascades, gpu_->castersPerCascade, gpu_->meshes, gpu_->shadowInstances,
+                                    gpu_->joints, bones);
     }
 
     gpu_->target.begin(size, settings.antiAliasing());
@@ -142,7 +147,8 @@ void Renderer::draw() {
                                ShadowPass::kMapSize};
     const WorldSprites* sprites = runtime_.findService<WorldSprites>();
     const int sceneDrawCalls = gpu_->scenePass.render(queue, sprites ? sprites->batches() : gpu_->noSprites, shadows,
-                                                      gpu_->meshes, gpu_->textures, gpu_->instances);
+                                                      gpu_->meshes, gpu_->textures, gpu_->instances,
+                                                      {gpu_->joints, bones});
     gpu_->target.resolve();
 
     stats_.drawCalls = stats_.shadowDrawCalls + sceneDrawCalls;

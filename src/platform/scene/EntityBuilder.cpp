@@ -3,6 +3,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/scene/AssetCodec.h"
+#include "platform/scene/ModelSource.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TemplatePlan.h"
 #include "platform/scene/TypeRegistry.h"
@@ -14,7 +15,7 @@ namespace tf {
 
 namespace {
 
-constexpr std::array kEntityKeys{"name", "tag", "active", "keepAcrossLoads", "template", "transform", "components", "children"};
+constexpr std::array kEntityKeys{"name", "tag", "active", "keepAcrossLoads", "template", "model", "transform", "components", "children"};
 constexpr std::array kTransformKeys{"position", "rotation", "scale"};
 
 template <std::size_t N>
@@ -59,9 +60,16 @@ Entity& EntityBuilder::build(const Json& desc, Entity* parent, PlannedEntity* pl
     rejectUnknownKeys(desc, kEntityKeys, ctx_, "entity");
 
     Entity* entity = nullptr;
+    if (desc.contains("template") && desc.contains("model")) {
+        PathSegment segment(ctx_, "model");
+        ctx_.fail("an entity is made from a template or a model, not both");
+    }
     if (desc.contains("template")) {
         PathSegment segment(ctx_, "template");
         entity = &instantiateTemplate(desc["template"], parent, plan);
+    } else if (desc.contains("model")) {
+        PathSegment segment(ctx_, "model");
+        entity = &buildModel(desc["model"], parent, plan);
     } else {
         entity = &ctx_.batch().create("Entity", parent);
     }
@@ -114,6 +122,14 @@ Entity& EntityBuilder::instantiateTemplate(const Json& path, Entity* parent, Pla
     FieldCodec<TemplateRef>::read(path, ref, ctx_);
     if (!ref) ctx_.fail("expected a template path");
     if (plan) plan->nested = ref;
+    return ref->buildInto(ctx_.batch(), parent);
+}
+
+Entity& EntityBuilder::buildModel(const Json& path, Entity* parent, PlannedEntity* plan) {
+    ModelRef ref;
+    FieldCodec<ModelRef>::read(path, ref, ctx_);
+    if (!ref) ctx_.fail("expected a model path");
+    if (plan) plan->model = ref;
     return ref->buildInto(ctx_.batch(), parent);
 }
 

@@ -13,9 +13,11 @@ struct PlannedComponent;
 struct PlannedEntity;
 
 // Turns one entity description of a scene or template file into batch entities:
-//   {"name", "tag", "active", "keepAcrossLoads", "template", "transform": {"position",
+//   {"name", "tag", "active", "keepAcrossLoads", "template" or "model", "transform": {"position",
 //    "rotation" (Euler degrees), "scale"}, "components": [{"type", "enabled", fields...}],
 //    "children": [...]}
+// A "model" ("models/knight_blue.glb") makes the entity as the model's root, with its nodes as
+// children; the rest of the description then changes that root as it would a template's.
 class EntityBuilder {
 public:
     explicit EntityBuilder(ReadContext& ctx) : ctx_(ctx) {}
@@ -31,6 +33,7 @@ private:
     // Each step below writes into its plan, when it has one.
     Entity& build(const Json& desc, Entity* parent, PlannedEntity* plan);
     Entity& instantiateTemplate(const Json& path, Entity* parent, PlannedEntity* plan);
+    Entity& buildModel(const Json& path, Entity* parent, PlannedEntity* plan);
     void applyTransform(const Json& transform, Entity& entity, PlannedEntity* plan);
     void applyComponents(const Json& components, Entity& entity, PlannedEntity* plan);
     void applyFields(const Json& entry, Component& component, const struct TypeInfo& info, PlannedComponent* plan);

@@ -49,11 +49,12 @@ Entity& TemplatePlan::buildInto(EntityBatch& batch, Entity* parent) const {
 
 Entity& TemplatePlan::build(const PlannedEntity& planned, EntityBatch& batch, Entity* parent,
                             std::vector<EntityHandle*>& handles) const {
-    Entity& entity = planned.nested ? planned.nested->buildInto(batch, parent)
-                                    : batch.create(planned.name.value_or("Entity"), parent);
+    Entity& entity = planned.nested  ? planned.nested->buildInto(batch, parent)
+                     : planned.model ? planned.model->buildInto(batch, parent)
+                                     : batch.create(planned.name.value_or("Entity"), parent);
     if (planned.components.size() > 1 || planned.children.size() > 1)
         entity.reserve(planned.components.size(), planned.children.size());
-    if (planned.nested && planned.name) entity.setName(*planned.name);
+    if ((planned.nested || planned.model) && planned.name) entity.setName(*planned.name);
     if (planned.tag) entity.setTag(*planned.tag);
     if (planned.active) entity.setActive(*planned.active);
     if (planned.keepAcrossLoads) entity.keepAcrossLoads();

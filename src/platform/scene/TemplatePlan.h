@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Json.h"
+#include "platform/scene/ModelSource.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -36,7 +37,8 @@ struct PlannedComponent {
 // One entity description of a template file with every value already read, applied in the
 // order EntityBuilder applies the file.
 struct PlannedEntity {
-    TemplateRef nested; // made as a copy of another template, else a plain entity
+    TemplateRef nested; // made as a copy of another template,
+    ModelRef model;     // or as a model's root, else a plain entity
     std::optional<std::string> name;
     std::optional<std::string> tag;
     std::optional<bool> active;

@@ -13,12 +13,14 @@
 
 namespace tf::test {
 
-// A runtime with a real window over the render fixtures, or none when no display opens.
-inline std::unique_ptr<Runtime> openWindowedRuntime(int width, int height) {
+// A runtime with a real window over the render fixtures (or other assets), or none when no
+// display opens.
+inline std::unique_ptr<Runtime> openWindowedRuntime(int width, int height,
+                                                    std::string assetsDir = std::string(TWOFRONTS_FIXTURES_DIR) + "/render/assets") {
     if (!std::getenv("DISPLAY")) return nullptr;
     BootOptions options;
     options.runtime.headless = false;
-    options.runtime.assetsDir = std::string(TWOFRONTS_FIXTURES_DIR) + "/render/assets";
+    options.runtime.assetsDir = std::move(assetsDir);
     options.runtime.screenWidth = width;
     options.runtime.screenHeight = height;
     options.quiet = true;

@@ -14,6 +14,11 @@ struct PackedVertex {
     glm::vec2 uv;
 };
 
+struct SkinVertex {
+    glm::u16vec4 joints{0};
+    glm::vec4 weights{0.0f};
+};
+
 void* byteOffset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
 } // namespace
@@ -67,8 +72,23 @@ GlMesh GlMeshCache::upload(const MeshData& mesh) {
     glVertexAttribPointer(attribute::kNormal, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(PackedVertex, normal)));
     glEnableVertexAttribArray(attribute::kUv);
     glVertexAttribPointer(attribute::kUv, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(PackedVertex, uv)));
+    if (!mesh.joints.empty()) uploadSkin(mesh, gl);
     glBindVertexArray(0);
     return gl;
+}
+
+void GlMeshCache::uploadSkin(const MeshData& mesh, GlMesh& gl) {
+    std::vector<SkinVertex> skin(mesh.positions.size());
+    for (std::size_t i = 0; i < skin.size() && i < mesh.joints.size() && i < mesh.weights.size(); ++i)
+        skin[i] = {mesh.joints[i], mesh.weights[i]};
+    glGenBuffers(1, &gl.skinBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.skinBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(SkinVertex)), skin.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(SkinVertex));
+    glEnableVertexAttribArray(attribute::kJoints);
+    glVertexAttribIPointer(attribute::kJoints, 4, GL_UNSIGNED_SHORT, stride, byteOffset(offsetof(SkinVertex, joints)));
+    glEnableVertexAttribArray(attribute::kWeights);
+    glVertexAttribPointer(attribute::kWeights, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(SkinVertex, weights)));
 }
 
 void GlMeshCache::release(GlMesh& mesh) {
@@ -76,6 +96,7 @@ void GlMeshCache::release(GlMesh& mesh) {
     glDeleteVertexArrays(1, &mesh.vertexArray);
     glDeleteBuffers(1, &mesh.vertexBuffer);
     glDeleteBuffers(1, &mesh.indexBuffer);
+    if (mesh.skinBuffer != 0) glDeleteBuffers(1, &mesh.skinBuffer);
     mesh = {};
 }
 

@@ -17,12 +17,16 @@ constexpr unsigned kColor = 7;
 constexpr unsigned kEmission = 8;
 constexpr unsigned kMainUv = 9;
 constexpr unsigned kBumpUv = 10;
+constexpr unsigned kJoints = 11;
+constexpr unsigned kWeights = 12;
+constexpr unsigned kSkin = 13;
 } // namespace attribute
 
 struct GlMesh {
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
+    unsigned skinBuffer = 0; // joints and weights, for a skinned mesh
     int indexCount = 0;
 };
 
@@ -44,6 +48,7 @@ private:
         GlMesh gl;
     };
     static GlMesh upload(const MeshData& mesh);
+    static void uploadSkin(const MeshData& mesh, GlMesh& gl);
     static void release(GlMesh& mesh);
 
     std::map<const MeshData*, Entry> entries_;

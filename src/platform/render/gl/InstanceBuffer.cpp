@@ -34,6 +34,7 @@ void InstanceBuffer::attach(std::size_t firstInstance) const {
     slot(attribute::kEmission, offsetof(InstanceData, emission));
     slot(attribute::kMainUv, offsetof(InstanceData, mainUv));
     slot(attribute::kBumpUv, offsetof(InstanceData, bumpUv));
+    slot(attribute::kSkin, offsetof(InstanceData, skin));
 }
 
 } // namespace tf

@@ -5,6 +5,7 @@
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/InstanceBuffer.h"
 #include "platform/render/gl/SceneShaders.h"
+#include "platform/render/gl/SkinningBuffer.h"
 #include "platform/render/gl/WorldSpritePass.h"
 
 #include <epoxy/gl.h>
@@ -20,10 +21,12 @@ namespace {
 
 enum TextureUnit : int { kMainUnit = 0, kBumpUnit = 1, kShadowUnit = 2 };
 
-enum Feature : unsigned { kTextured = 1, kBumped = 2, kUnlit = 4, kShadowed = 8 };
-// Above the feature bits: the number of directional lights, then of point and spot lights.
+enum Feature : unsigned { kTextured = 1, kBumped = 2, kUnlit = 4, kShadowed = 8, kSkinned = 1 << 12, kDoubleSided = 1 << 13 };
+// Above the first feature bits: the number of directional lights, then of point and spot
+// lights; above the last, the bones per skinned vertex.
 constexpr unsigned kDirectionalShift = 4;
 constexpr unsigned kLocalShift = 8;
+constexpr unsigned kBonesShift = 14;
 constexpr unsigned kCountMask = 0xF;
 
 std::string definesFor(unsigned features) {
@@ -34,6 +37,8 @@ std::string definesFor(unsigned features) {
     if (features & kBumped) text += "#define BUMPED\n";
     if (features & kUnlit) text += "#define UNLIT\n";
     if (features & kShadowed) text += "#define SHADOWED\n";
+    if (features & kSkinned) text += "#define SKINNED\n#define BONES " + std::to_string(features >> kBonesShift) + "\n";
+    if (features & kDoubleSided) text += "#define DOUBLE_SIDED\n";
     return text;
 }
 
@@ -58,6 +63,7 @@ struct ScenePass::Locations {
         glUniform1i(p.uniform("uMainTexture"), kMainUnit);
         glUniform1i(p.uniform("uBumpMap"), kBumpUnit);
         glUniform1i(p.uniform("uShadowMaps"), kShadowUnit);
+        glUniform1i(p.uniform("uJointRows"), SkinningBuffer::kTextureUnit);
     }
     int viewProjection, cameraPosition, cameraForward, ambient, lightPosition, lightDirection, lightColor;
     int cascadeCount, shadowMatrix, cascadeEnd, cascadeTexel, shadowDistance, shadowMapTexel;
@@ -68,7 +74,7 @@ ScenePass::ScenePass()
     : lineProgram_(std::make_unique<GlProgram>("line", shaders::kLineVertex, shaders::kLineFragment)),
       sprites_(std::make_unique<WorldSpritePass>()) {
     // The plainest variant is built now, so a GPU that cannot take the shaders says so at once.
-    variants_[0].program = std::make_unique<GlProgram>("scene", (definesFor(0) + shaders::kSceneVertex).c_str(),
+    variants_[0].program = std::make_unique<GlProgram>("scene", (definesFor(0) + shaders::kSkinning + shaders::kSceneVertex).c_str(),
                                                        (definesFor(0) + shaders::kSceneFragment).c_str());
     variants_[0].at = std::make_unique<Locations>(*variants_[0].program);
     lineViewProjection_ = lineProgram_->uniform("uViewProjection");
@@ -94,6 +100,8 @@ ScenePass::~ScenePass() {
 ScenePass::Variant& ScenePass::variantFor(const Batch& batch, const RenderQueue& queue, bool frameShadowed) {
     unsigned features = 0;
     if (batch.mainTexture) features |= kTextured;
+    if (batch.key.skinned) features |= kSkinned | static_cast<unsigned>(bonesPerVertex_) << kBonesShift;
+    if (batch.key.doubleSided) features |= kDoubleSided;
     if (batch.key.unlit) {
         features |= kUnlit;
     } else {
@@ -109,7 +117,7 @@ ScenePass::Variant& ScenePass::variantFor(const Batch& batch, const RenderQueue&
     if (!v.program) {
         const std::string defines = definesFor(features);
         v.program = std::make_unique<GlProgram>("scene " + std::to_string(features),
-                                                (defines + shaders::kSceneVertex).c_str(),
+                                                (defines + shaders::kSkinning + shaders::kSceneVertex).c_str(),
                                                 (defines + shaders::kSceneFragment).c_str());
         v.at = std::make_unique<Locations>(*v.program);
     }
@@ -161,7 +169,15 @@ int ScenePass::drawBatches(const std::vector<Batch>& batches, float alphaCutoff,
                            const InstanceBuffer& instances) {
     const bool shadowed = frameHasShadows(queue, shadows);
     const GlProgram* current = nullptr;
+    bool culling = true;
     for (const Batch& batch : batches) {
+        if (batch.key.doubleSided == culling) {
+            culling = !culling;
+            if (culling)
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+        }
         Variant& variant = variantFor(batch, queue, shadowed);
         if (variant.program.get() != current) {
             current = variant.program.get();
@@ -180,6 +196,7 @@ int ScenePass::drawBatches(const std::vector<Batch>& batches, float alphaCutoff,
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instanceCount));
     }
+    glEnable(GL_CULL_FACE);
     return static_cast<int>(batches.size());
 }
 
@@ -197,7 +214,10 @@ int ScenePass::drawLines(const RenderQueue& queue) {
 }
 
 int ScenePass::render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites, const Shadows& shadows,
-                      GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances) {
+                      GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances,
+                      const Skinning& skinning) {
+    bonesPerVertex_ = skinning.bonesPerVertex;
+    skinning.joints.bind();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Triangles wind outward by cross product; the view mirrors z, so on screen they turn clockwise.

@@ -14,6 +14,7 @@ class GlMeshCache;
 class GlProgram;
 class GlTextureCache;
 class InstanceBuffer;
+class SkinningBuffer;
 class WorldSpritePass;
 
 // Draws the lit, shadowed meshes of a frame: opaque batches first, then lines and world
@@ -32,9 +33,14 @@ public:
         int mapSize = 1;
     };
 
+    struct Skinning {
+        const SkinningBuffer& joints; // the queue's joint rows, uploaded
+        int bonesPerVertex = 4;       // 1, 2 or 4
+    };
+
     // Returns the number of draw calls it made.
     int render(const RenderQueue& queue, const std::vector<WorldBatch>& sprites, const Shadows& shadows,
-               GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances);
+               GlMeshCache& meshes, GlTextureCache& textures, const InstanceBuffer& instances, const Skinning& skinning);
 
 private:
     struct Locations;
@@ -53,6 +59,7 @@ private:
 
     std::map<unsigned, Variant> variants_;
     unsigned frame_ = 0;
+    int bonesPerVertex_ = 4;
     std::unique_ptr<GlProgram> lineProgram_;
     std::unique_ptr<WorldSpritePass> sprites_;
     int lineViewProjection_ = -1;

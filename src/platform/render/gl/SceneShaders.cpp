@@ -3,8 +3,40 @@
 namespace tf::shaders {
 
 // Both stages are compiled with #defines in front: one per feature the batch uses (TEXTURED,
-// BUMPED, UNLIT, SHADOWED) and the frame's light counts (DIRECTIONAL_LIGHTS, LOCAL_LIGHTS), so
-// loops unroll. Software GPUs pay for every branch and loop, taken or not.
+// BUMPED, UNLIT, SHADOWED, SKINNED with BONES, DOUBLE_SIDED) and the frame's light counts
+// (DIRECTIONAL_LIGHTS, LOCAL_LIGHTS), so loops unroll. Software GPUs pay for every branch and loop, taken or not.
+// With SKINNED, the mesh's joints bend it by the instance's joint rows, BONES (1, 2 or 4) per
+// vertex, the heaviest first; fewer bones share their weight out again.
+const char* const kSkinning = R"(
+#ifdef SKINNED
+layout(location = 11) in uvec4 aJoints;
+layout(location = 12) in vec4 aWeights;
+layout(location = 13) in vec4 iSkin;
+uniform samplerBuffer uJointRows;
+
+mat4 jointMatrix(uint joint) {
+    int row = int(iSkin.x) + int(joint) * 3;
+    return transpose(mat4(texelFetch(uJointRows, row), texelFetch(uJointRows, row + 1), texelFetch(uJointRows, row + 2),
+                          vec4(0.0, 0.0, 0.0, 1.0)));
+}
+
+mat4 skinMatrix() {
+#if BONES == 1
+    return jointMatrix(aJoints.x);
+#elif BONES == 2
+    return (jointMatrix(aJoints.x) * aWeights.x + jointMatrix(aJoints.y) * aWeights.y) / (aWeights.x + aWeights.y);
+#else
+    return jointMatrix(aJoints.x) * aWeights.x + jointMatrix(aJoints.y) * aWeights.y +
+           jointMatrix(aJoints.z) * aWeights.z + jointMatrix(aJoints.w) * aWeights.w;
+#endif
+}
+
+mat4 placement(mat4 model) { return model * skinMatrix(); }
+#else
+mat4 placement(mat4 model) { return model; }
+#endif
+)";
+
 const char* const kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -29,9 +61,10 @@ flat out vec4 vColor;
 flat out vec4 vEmission;
 
 void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
+    mat4 model = placement(iModel);
+    vec4 world = model * vec4(aPosition, 1.0);
     // The cofactor matrix turns normals right under any scale, without an inverse.
-    mat3 m = mat3(iModel);
+    mat3 m = mat3(model);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vWorldPosition = world.xyz;
     vNormal = cofactor * aNormal;
@@ -153,6 +186,9 @@ void main() {
     fragColor = vec4(encode(albedo + decode(vEmission.rgb)), alpha);
 #else
     vec3 n = normalize(vNormal);
+#ifdef DOUBLE_SIDED
+    if (!gl_FrontFacing) n = -n;
+#endif
 #ifdef BUMPED
     n = bumped(n);
 #endif

@@ -3,19 +3,24 @@
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/InstanceBuffer.h"
+#include "platform/render/gl/SceneShaders.h"
+#include "platform/render/gl/SkinningBuffer.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
+
+#include <string>
 
 namespace tf {
 
 namespace {
 
-constexpr const char* kVertex = R"(#version 330 core
+// Follows the shared skinning code, with its defines in front.
+constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * iModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uLightViewProjection * placement(iModel) * vec4(aPosition, 1.0); }
 )";
 
 constexpr const char* kFragment = R"(#version 330 core
@@ -24,8 +29,24 @@ void main() {}
 
 } // namespace
 
-ShadowPass::ShadowPass() : program_(std::make_unique<GlProgram>("shadow", kVertex, kFragment)) {
-    viewProjectionLocation_ = program_->uniform("uLightViewProjection");
+ShadowPass::Program::Program(int bones) {
+    std::string source = "#version 330 core\n";
+    if (bones > 0) source += "#define SKINNED\n#define BONES " + std::to_string(bones) + "\n";
+    source += std::string(shaders::kSkinning) + kVertex;
+    program = std::make_unique<GlProgram>("shadow " + std::to_string(bones), source.c_str(), kFragment);
+    viewProjection = program->uniform("uLightViewProjection");
+    program->use();
+    glUniform1i(program->uniform("uJointRows"), SkinningBuffer::kTextureUnit);
+}
+
+ShadowPass::Program& ShadowPass::programFor(int bones) {
+    auto& made = programs_[bones];
+    if (!made) made = std::make_unique<Program>(bones);
+    return *made;
+}
+
+ShadowPass::ShadowPass() {
+    programFor(0);
     glGenTextures(1, &depthMaps_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, depthMaps_);
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, kMapSize, kMapSize, kMaxCascades, 0, GL_DEPTH_COMPONENT,
@@ -48,7 +69,9 @@ ShadowPass::~ShadowPass() {
 }
 
 int ShadowPass::render(const std::vector<ShadowCascade>& cascades, const std::vector<std::vector<Batch>>& castersPerCascade,
-                       GlMeshCache& meshes, const InstanceBuffer& instances) {
+                       GlMeshCache& meshes, const InstanceBuffer& instances, const SkinningBuffer& joints,
+                       int bonesPerVertex) {
+    joints.bind();
     int drawCalls = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glDrawBuffer(GL_NONE);
@@ -65,12 +88,17 @@ int ShadowPass::render(const std::vector<ShadowCascade>& cascades, const std::ve
     glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    program_->use();
     for (std::size_t c = 0; c < cascades.size() && c < kMaxCascades; ++c) {
         glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, depthMaps_, 0, static_cast<GLint>(c));
         glClear(GL_DEPTH_BUFFER_BIT);
-        glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE, glm::value_ptr(cascades[c].viewProjection));
+        const Program* current = nullptr;
         for (const Batch& batch : castersPerCascade[c]) {
+            const Program& wanted = programFor(batch.key.skinned ? bonesPerVertex : 0);
+            if (&wanted != current) {
+                current = &wanted;
+                current->program->use();
+                glUniformMatrix4fv(current->viewProjection, 1, GL_FALSE, glm::value_ptr(cascades[c].viewProjection));
+            }
             const GlMesh& mesh = meshes.get(batch.mesh);
             glBindVertexArray(mesh.vertexArray);
             instances.attach(batch.firstInstance);

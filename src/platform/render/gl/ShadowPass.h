@@ -3,6 +3,7 @@
 #include "platform/render/RenderQueue.h"
 #include "platform/render/ShadowCascades.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace tf {
 class GlMeshCache;
 class GlProgram;
 class InstanceBuffer;
+class SkinningBuffer;
 
 // Draws what casts shadows into one depth map per cascade, seen from the directional light.
 class ShadowPass {
@@ -25,12 +27,19 @@ public:
 
     // Draws each cascade's own casters into its map; returns the number of draw calls it made.
     int render(const std::vector<ShadowCascade>& cascades, const std::vector<std::vector<Batch>>& castersPerCascade,
-               GlMeshCache& meshes, const InstanceBuffer& instances);
+               GlMeshCache& meshes, const InstanceBuffer& instances, const SkinningBuffer& joints, int bonesPerVertex);
     unsigned depthMaps() const { return depthMaps_; }
 
 private:
-    std::unique_ptr<GlProgram> program_;
-    int viewProjectionLocation_ = -1;
+    // The depth program for plain casters (0) or skinned ones with that many bones per vertex.
+    struct Program {
+        explicit Program(int bones);
+        std::unique_ptr<GlProgram> program;
+        int viewProjection = -1;
+    };
+    Program& programFor(int bones);
+
+    std::map<int, std::unique_ptr<Program>> programs_;
     unsigned depthMaps_ = 0;
     unsigned framebuffer_ = 0;
 };
