@@ -4,9 +4,9 @@
 
 tools/castle/battle.json gives the field, the camera, the two sides' colours and tags, the
 castles, the enemy spawn points, the rocks units walk around, the economy and the unit kinds
-(four for each side: their weapon shape, price, lives, damage, speed, sight and reach). Units
-are built on primitives in their side's colour, told apart by their weapon (sword, bow, shield,
-spear) and size, each with a navigation agent, a body collider, a clip player with "Running"
+(four for each side: their model or weapon shape, price, lives, damage, speed, sight and reach).
+A unit's body is its kind's rigged model in its side's colour, or, without one, primitives in
+that colour told apart by their weapon (sword, bow, shield, spear) and size; each has a navigation agent, a body collider, a clip player with "Running"
 and "Attacking", a world-space health bar and, for the player's, a selection ring. The scene
 gets the deployment on "Manager", the enemy spawner, the move marker, the bomb's range light and
 the battle's interface. Writes into the assets folder, or into out_dir for a trial."""
@@ -109,11 +109,19 @@ def health_bar(color, scale):
             "children": [bar]}
 
 
+def selection_ring(s):
+    return {"name": "selected object", "children": [
+        shape("Ring", "cylinder", "materials/castle_gold.json", [0, 0.04, 0], [1.5 * s, 0.02, 1.5 * s], shadows=False)]}
+
+
 def unit_template(kind, side_name, side):
     color_material = "materials/castle_%s.json" % ("blue" if side_name == "player" else "red")
     dark_material = "materials/castle_%s_dark.json" % ("blue" if side_name == "player" else "red")
     player = side_name == "player"
     s = kind["scale"]
+    model = kind.get("model")
+    if model:
+        return unit_from_model(kind, side_name, side, model)
     body = [shape("Body", "capsule", color_material, [0, 0.8 * s, 0], [0.8 * s, 0.55 * s, 0.8 * s]),
             shape("Head", "sphere", "materials/castle_skin.json", [0, 1.62 * s, 0], [0.5 * s] * 3),
             shape("Helmet", "cone" if not player else "sphere", dark_material, [0, 1.86 * s, 0],
@@ -125,27 +133,42 @@ def unit_template(kind, side_name, side):
         parts.append(part)
     children = body + parts + [health_bar(side["color"], s)]
     if player:
-        children.append({"name": "selected object", "children": [
-            shape("Ring", "cylinder", "materials/castle_gold.json", [0, 0.04, 0], [1.5 * s, 0.02, 1.5 * s], shadows=False)]})
-    enemy_side = "enemy" if player else "player"
-    return {
-        "name": kind["name"],
-        "tag": side["unitTag"],
-        "components": [
-            {"type": "NavMeshAgent", "speed": kind["speed"], "acceleration": 12, "angularSpeed": 360,
-             "stoppingDistance": kind["stoppingDistance"], "radius": round(0.45 * s, 3), "height": UNIT_HEIGHT},
-            {"type": "CapsuleCollider", "radius": round(0.45 * s, 3), "height": round(UNIT_HEIGHT * s, 3),
-             "center": [0, round(UNIT_HEIGHT * s / 2, 3), 0]},
-            {"type": "Character", "lives": kind["lives"], "damage": kind["damage"],
-             "minAttackDistance": kind["minAttackDistance"], "castleStoppingDistance": kind["castleStoppingDistance"],
-             "addGold": kind["addGold"], "attackTag": DESC["sides"][enemy_side]["unitTag"],
-             "attackCastleTag": DESC["sides"][enemy_side]["castleTag"],
-             "dieParticles": "templates/castle/DeathFlash.json"},
-            {"type": "Animation", "clips": [{"name": "Running", "length": 0.7}, {"name": "Attacking", "length": 1.0}],
-             "clip": "Running"},
-        ],
-        "children": children,
-    }
+        children.append(selection_ring(s))
+    return {"name": kind["name"], "tag": side["unitTag"], "components": unit_components(kind, side_name, True),
+            "children": children}
+
+
+def unit_components(kind, side_name, with_clips):
+    s = kind["scale"]
+    enemy_side = "enemy" if side_name == "player" else "player"
+    components = [
+        {"type": "NavMeshAgent", "speed": kind["speed"], "acceleration": 12, "angularSpeed": 360,
+         "stoppingDistance": kind["stoppingDistance"], "radius": round(0.45 * s, 3), "height": UNIT_HEIGHT},
+        {"type": "CapsuleCollider", "radius": round(0.45 * s, 3), "height": round(UNIT_HEIGHT * s, 3),
+         "center": [0, round(UNIT_HEIGHT * s / 2, 3), 0]},
+        {"type": "Character", "lives": kind["lives"], "damage": kind["damage"],
+         "minAttackDistance": kind["minAttackDistance"], "castleStoppingDistance": kind["castleStoppingDistance"],
+         "addGold": kind["addGold"], "attackTag": DESC["sides"][enemy_side]["unitTag"],
+         "attackCastleTag": DESC["sides"][enemy_side]["castleTag"],
+         "dieParticles": "templates/castle/DeathFlash.json"},
+    ]
+    if with_clips:
+        components.append({"type": "Animation", "clips": [{"name": "Running", "length": 0.7},
+                                                          {"name": "Attacking", "length": 1.0}], "clip": "Running"})
+    return components
+
+
+def unit_from_model(kind, side_name, side, model):
+    """A unit whose body is its kind's rigged model in its side's colour, playing the model's clips."""
+    s = kind["scale"]
+    colour = "blue" if side_name == "player" else "red"
+    body = {"name": "Model", "model": "models/%s_%s.glb" % (model, colour), "transform": pose(scale=[s, s, s]),
+            "components": [{"type": "Animation", "clip": "Running"}]}
+    children = [body, health_bar(side["color"], s)]
+    if side_name == "player":
+        children.append(selection_ring(s))
+    return {"name": kind["name"], "tag": side["unitTag"], "components": unit_components(kind, side_name, False),
+            "children": children}
 
 
 def effect_templates():
