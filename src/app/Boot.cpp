@@ -2,6 +2,7 @@
 #include "app/Boot.h"
 
 #include "battlefield/BattlefieldTypes.h"
+#include "castle/CastleTypes.h"
 #include "frontend/FrontendTypes.h"
 #include "opponents/OpponentsTypes.h"
 #include "platform/ads/NoAdvertising.h"
@@ -49,6 +50,7 @@ void registerAllTypes() {
         registerBattlefieldTypes();
         registerFrontendTypes();
         registerOpponentsTypes();
+        registerCastleTypes();
         // The state dump lists the shared values in this order, which dumps have always had;
         // the front end's music and loading veil came after the opponents'.
         TypeRegistry::instance().orderShared({"sceneGraph", "globalTouchManager", "InputManager", "gameManager",

@@ -3,6 +3,7 @@
 
 #include "app/Boot.h"
 #include "app/StateDump.h"
+#include "castle/CastleAutoplayer.h"
 #include "opponents/Autoplayer.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -95,7 +96,11 @@ int run(const CommandLine& cl) {
         return failRun(e.what());
     }
 
-    if (cl.autoplay) runtime->service<Input>().addSource(std::make_unique<Autoplayer>(*runtime));
+    if (cl.autoplay) {
+        // Each bot plays only its own game's scenes.
+        runtime->service<Input>().addSource(std::make_unique<Autoplayer>(*runtime));
+        runtime->service<Input>().addSource(std::make_unique<CastleAutoplayer>(*runtime));
+    }
 
     InputScript* script = nullptr;
     if (!cl.inputScript.empty()) {

@@ -59,13 +59,6 @@ Json outlanderCommander(Json more) { return commanderOf("outlanderMastermind", s
 enemyMastermind& enemyOf(Battle& b) { return *b.t.entity("Enemy").getComponent<enemyMastermind>(); }
 outlanderMastermind& outlanderOf(Battle& b) { return *b.t.entity("Outlanders").getComponent<outlanderMastermind>(); }
 
-TemplateRef inlineTemplate(const std::string& name, Json root) {
-    auto made = std::make_shared<Template>();
-    made->path = "inline/" + name;
-    made->root = std::move(root);
-    return {made->path, made};
-}
-
 TemplateRef testSiren() {
     return inlineTemplate("siren.json", Json::parse(R"({"name": "Siren", "components": [
         {"type": "AudioSource", "playOnAwake": false},

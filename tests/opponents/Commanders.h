@@ -1,6 +1,8 @@
 // Boards and scripted rule draws for the commander tests.
 #pragma once
 
+#include "support/InlineTemplate.h"
+
 #include "battlefield/Board.h"
 #include "opponents/RuleDraws.h"
 
@@ -46,8 +48,6 @@ Json commanderOf(const std::string& type, Json more = Json::object());
 enemyMastermind& enemyOf(Battle& b);
 outlanderMastermind& outlanderOf(Battle& b);
 
-// A template made from JSON in the test rather than read from a file.
-TemplateRef inlineTemplate(const std::string& name, Json root);
 // The wave announcers in their smallest form: a siren with a sound source and a drawn body,
 // and a circle that is only its component.
 TemplateRef testSiren();

@@ -50,6 +50,7 @@ glm::vec3 toVec(const float* v) { return {v[0], v[1], v[2]}; }
 
 struct NavCrowd::Backend {
     dtCrowd* crowd = dtAllocCrowd();
+    dtNavMeshQuery* query = nullptr; // the mesh's own, for sliding the ends of routes
     Backend() = default;
     ~Backend() { dtFreeCrowd(crowd); }
     Backend(const Backend&) = delete;
@@ -59,6 +60,7 @@ struct NavCrowd::Backend {
 NavCrowd::NavCrowd(const NavMesh& mesh, int capacity, float maxAgentRadius)
     : backend_(std::make_unique<Backend>()), capacity_(capacity), maxAgentRadius_(maxAgentRadius) {
     dtCrowd* crowd = backend_->crowd;
+    backend_->query = mesh.backend().query;
     if (!crowd || !crowd->init(capacity, maxAgentRadius, mesh.backend().mesh))
         throw std::runtime_error("the navigation crowd could not be set up");
     // Fewer velocity samples than the library's default: crowds of thousands must stay cheap,
@@ -66,7 +68,7 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int capacity, float maxAgentRadius)
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.adaptiveDepth = 1;
     crowd->setObstacleAvoidanceParams(0, &avoidance);
 }
 
@@ -92,7 +94,12 @@ void NavCrowd::remove(int slot) {
 }
 
 void NavCrowd::setParams(int slot, const NavAgentParams& params) {
-    const dtCrowdAgentParams detourParams = toDetour(params);
+    dtCrowdAgentParams detourParams = toDetour(params);
+    // An agent with nowhere to go, or held where it is, wants no velocity: sampling for a safe
+    // one can only give zero, so it is skipped. The standing agents of a big battle are most.
+    const dtCrowdAgent& agent = *backend_->crowd->getAgent(slot);
+    if (params.maxSpeed <= 0.0f || agent.targetState == DT_CROWDAGENT_TARGET_NONE)
+        detourParams.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     backend_->crowd->updateAgentParameters(slot, &detourParams);
 }
 
@@ -104,6 +111,16 @@ bool NavCrowd::setTarget(int slot, const glm::vec3& target, float searchDistance
     const dtStatus status = crowd.getNavMeshQuery()->findNearestPoly(
         glm::value_ptr(target), glm::value_ptr(extents), crowd.getFilter(0), &polygon, glm::value_ptr(onMesh));
     if (dtStatusFailed(status) || polygon == 0) return false;
+    // A target that moved within the polygon the route already ends on (a chased unit, a few
+    // centimetres a frame) keeps the route and only slides its end: planning it anew every frame
+    // would give the same route, for thousands of chasers at once.
+    dtCrowdAgent& agent = *crowd.getEditableAgent(slot);
+    if (agent.targetState == DT_CROWDAGENT_TARGET_VALID && agent.targetRef == polygon &&
+        agent.corridor.getLastPoly() == polygon) {
+        agent.corridor.moveTargetPosition(glm::value_ptr(onMesh), backend_->query, crowd.getFilter(0));
+        dtVcopy(agent.targetPos, agent.corridor.getTarget());
+        return true;
+    }
     return crowd.requestMoveTarget(slot, polygon, glm::value_ptr(onMesh));
 }
 

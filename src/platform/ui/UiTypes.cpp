@@ -7,7 +7,9 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/WorldCanvas.h"
 #include "platform/ui/UserInterface.h"
 #include "platform/ui/text/Font.h"
 #include "platform/ui/widgets/OnScreenJoystick.h"
@@ -24,6 +26,8 @@ namespace tf {
 void registerUiTypes() {
     TypeRegistry& registry = TypeRegistry::instance();
     registry.addComponent<Canvas>("Canvas");
+    registry.addComponent<WorldCanvas>("WorldCanvas");
+    registry.addComponent<RowLayout>("RowLayout");
     registry.addComponent<UiRect>("UiRect");
     registry.addComponent<CanvasGroup>("CanvasGroup");
     registry.addComponent<UiImage>("UiImage");

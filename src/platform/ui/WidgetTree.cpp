@@ -5,7 +5,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/UiRect.h"
+#include "platform/ui/WorldCanvas.h"
 #include "platform/ui/widgets/Selectable.h"
 #include "platform/ui/widgets/UiDrawable.h"
 #include "platform/ui/widgets/UiOutline.h"
@@ -28,6 +30,12 @@ bool insideAnotherCanvas(const Entity& entity) {
 void WidgetTree::rebuild(Runtime& runtime) {
     const glm::vec2 screen(runtime.screenSize());
     for (Canvas* canvas : begin(runtime, false)) {
+        // A canvas pinned over a point of the world follows that point on the screen.
+        if (const WorldCanvas* pinned = canvas->getComponent<WorldCanvas>(); pinned && pinned->enabled()) {
+            if (const std::optional<WorldCanvas::Placement> at = pinned->place(runtime))
+                visitCanvas(*canvas, at->rect, at->scale);
+            continue;
+        }
         const ScreenRect whole{{0.0f, 0.0f}, screen};
         visitCanvas(*canvas, whole, canvas->pixelScale(screen));
     }
@@ -50,6 +58,9 @@ std::vector<Canvas*> WidgetTree::begin(Runtime& runtime, bool inWorld) {
     // Sliders place their fill and handle first, so the layout below sees where they go.
     for (UiSlider* slider : runtime.scene().findObjectsOfType<UiSlider>())
         if (slider->enabled()) slider->placeParts();
+    for (const RowLayout* row : runtime.scene().findObjectsOfType<RowLayout>())
+        if (row->enabled()) row->arrange();
+
     std::vector<Canvas*> canvases;
     for (Canvas* c : runtime.scene().findObjectsOfType<Canvas>())
         if (c->enabled() && c->inWorld() == inWorld && !insideAnotherCanvas(c->entity())) canvases.push_back(c);
