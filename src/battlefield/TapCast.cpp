@@ -1,6 +1,7 @@
 // This frame's tap cast into the scene.
 #include "battlefield/TapCast.h"
 
+#include "battlefield/InterfaceCover.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -15,6 +16,7 @@ std::optional<TapCast> castTap(Runtime& runtime) {
         point = input.touches()[0].position;
     else if (input.mouseButtonUp(0))
         point = input.mousePosition();
+    if (point && coveredByInterface(runtime, *point)) return std::nullopt;
     const Camera* camera = point ? Camera::main(runtime) : nullptr;
     if (!camera) return std::nullopt;
 

@@ -2,6 +2,7 @@
 #include "battlefield/globalTouchManager.h"
 
 #include "battlefield/ComponentOf.h"
+#include "battlefield/InterfaceCover.h"
 #include "battlefield/TimeText.h"
 #include "battlefield/baseManager.h"
 #include "battlefield/ConquestState.h"
@@ -71,6 +72,7 @@ std::optional<glm::vec2> globalTouchManager::tapPoint() const {
 
 Routine globalTouchManager::handleTap() {
     const std::optional<glm::vec2> point = tapPoint();
+    if (point && coveredByInterface(runtime(), *point)) co_return;
     const Camera* camera = point ? Camera::main(runtime()) : nullptr;
     if (!camera) co_return;
     ray = camera->screenPointToRay(*point);
@@ -105,6 +107,8 @@ Routine globalTouchManager::handleTap() {
         co_return;
     }
     from->canCreateTroops = true;
+    // One selection, one order: a second tap within the hold finds nothing selected.
+    s.selectedBase = {};
     co_await wait(kOrderHold);
     deactiveSelection();
 }
