@@ -156,7 +156,10 @@ void winPlane::playSfx(const AssetRef<AudioClip>& _sfx) {
 
 Routine winPlane::animateWinPlane(int _saveProgress) {
     slideFlag = false;
-    runtime().shared<MatchState>().GameIsFinished = true;
+    MatchState& match = runtime().shared<MatchState>();
+    // A match the results end without a verdict finishes now; one with a verdict keeps its time.
+    if (!match.GameIsFinished) match.gameFinishTime = static_cast<float>(runtime().time().levelTime());
+    match.GameIsFinished = true;
     transform().setPosition(kShownAt);
     setAlpha(0.0f);
     if (auto* collider = getComponent<BoxCollider>()) collider->setEnabled(true);
@@ -200,7 +203,7 @@ void winPlane::fillIn(bool saveProgress) {
         applyWin(seconds, saveProgress);
     else
         applyLoss();
-    if (saveProgress) saveResults(seconds);
+    if (saveProgress) saveResults();
 }
 
 void winPlane::applyWin(int seconds, bool saveProgress) {
@@ -228,9 +231,11 @@ void winPlane::applyWin(int seconds, bool saveProgress) {
         runtime().log().info("currentCampaignID is: 2");
     }
     const int level = convertToInt(scene);
+    // The endless level keeps its own best time and opens no campaign level.
+    const bool endless = conquestLevelOf(scene).endless;
 
     SettingsStore& store = runtime().service<SettingsStore>();
-    const std::string recordName = keys::userRecord(level, campaign);
+    const std::string recordName = endless ? std::string(keys::endlessBestTime.name) : keys::userRecord(level, campaign);
     const StoreKey<float> record{recordName};
     const float best = read(store, record);
     if (best == 0.0f || best > static_cast<float>(seconds)) {
@@ -248,7 +253,7 @@ void winPlane::applyWin(int seconds, bool saveProgress) {
 
     const std::string reachedName = keys::playerLevelForCampaign(campaign);
     const StoreKey<std::int32_t> reached{reachedName};
-    if (level >= read(store, reached)) write(store, reached, std::min(level + 1, kTopReachedLevel));
+    if (!endless && level >= read(store, reached)) write(store, reached, std::min(level + 1, kTopReachedLevel));
 }
 
 void winPlane::applyLoss() {
@@ -265,7 +270,7 @@ void winPlane::showLossButtons() {
     if (Entity* reload = reloadButton.get()) reload->transform().setLocalPosition(kLossReplayAt);
 }
 
-void winPlane::saveResults(int seconds) {
+void winPlane::saveResults() {
     SettingsStore& store = runtime().service<SettingsStore>();
     const std::int32_t experience = read(store, keys::userExperience) + experienceGained;
     setText(experienceIntText, std::to_string(experience));
@@ -280,7 +285,7 @@ void winPlane::saveResults(int seconds) {
     const MatchState& match = runtime().shared<MatchState>();
     write(store, keys::userMoney, read(store, keys::userMoney) + static_cast<std::int32_t>(std::trunc(moneyCollected)));
     write(store, keys::userExperience, experience);
-    write(store, keys::totalGameplayTime, read(store, keys::totalGameplayTime) + static_cast<float>(seconds));
+    // The play time is the referee's to count, as it goes; adding the battle here counted it twice.
     write(store, keys::totalUnitDestroyed, read(store, keys::totalUnitDestroyed) + match.unitDestroyed);
     write(store, keys::totalUnitLost, read(store, keys::totalUnitLost) + match.unitLost);
     write(store, keys::totalCapturedBase, read(store, keys::totalCapturedBase) + match.baseCaptured);
@@ -321,12 +326,14 @@ Routine winPlane::tapManager() {
     if (!button) co_return;
     const std::string name = button->name();
     if (name != kNextButton && name != kReloadButton && name != kMenuButton) co_return;
+    if (nowLoading::changePending(runtime())) co_return;
 
     loadTapFlag = true;
     button->transform().setLocalScale(kPressedButton);
     runtime().shared<nowLoading>().canFade = true;
     playSfx(tapOpen);
-    co_await wait(kLeaveDelay);
+    // Real time: the leave is chosen, and no pause may stretch it.
+    co_await waitRealtime(kLeaveDelay);
 
     if (auto* ads = runtime().findService<Advertising>()) ads->showFullScreen();
     if (name == kReloadButton)
