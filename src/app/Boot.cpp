@@ -5,6 +5,7 @@
 #include "frontend/MusicAndMenuTypes.h"
 #include "frontend/CampaignTypes.h"
 #include "frontend/RankTypes.h"
+#include "frontend/SceneStart.h"
 #include "frontend/ResultsTypes.h"
 #include "frontend/TitleMenu.h"
 #include "opponents/AmbientTypes.h"
@@ -78,6 +79,8 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     // Further platform services join here, in frame-hook order.
     runtime->addService<Advertising>(std::make_unique<NoAdvertising>());
     runtime->addService<SettingsStore>(openSettingsStore(options.storePath, runtime->log()));
+    // The games' own, after the platform's.
+    runtime->addService(std::make_unique<SceneStart>(*runtime));
     return runtime;
 }
 

@@ -2,6 +2,7 @@
 #include "frontend/backToButton.h"
 
 #include "frontend/MenuSound.h"
+#include "frontend/nowLoading.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
@@ -13,8 +14,6 @@
 namespace tf {
 
 namespace {
-// Lets the click be heard before the scene goes.
-constexpr double kClickDelay = 0.15;
 
 // A finger counts when it lifts, the mouse when its left button comes up.
 std::optional<glm::vec2> tapThisFrame(const Input& input) {
@@ -34,7 +33,7 @@ void backToButton::reflect(Reflector<backToButton>& r) {
 void backToButton::onUpdate() { startRoutine(tapManager()); }
 
 void backToButton::onLateUpdate() {
-    if (runtime().service<Input>().keyDown("escape")) runtime().scenes().loadScene(backTo);
+    if (runtime().service<Input>().keyDown("escape")) startRoutine(changeSceneBehindVeil(runtime(), backTo));
 }
 
 void backToButton::playSFX(const AssetRef<AudioClip>& _sfx) { playMenuSound(*this, _sfx); }
@@ -47,9 +46,10 @@ Routine backToButton::tapManager() {
     const std::optional<RaycastHit> hit = runtime().service<Physics>().raycast(ray);
     hitInfo = hit ? TapHit(*hit) : TapHit{};
     if (!hit || hit->entity->name() != "BackButton") co_return;
+    if (nowLoading::changePending(runtime())) co_return;
     playSFX(menuClickSfx);
-    co_await wait(kClickDelay);
-    runtime().scenes().loadScene(backTo);
+    // The click is heard while the veil comes up.
+    startRoutine(changeSceneBehindVeil(runtime(), backTo));
 }
 
 } // namespace tf
