@@ -1,6 +1,8 @@
 // Every option of the twofronts binary; the games themselves read none.
 #include "app/CommandLine.h"
 
+#include "platform/core/Time.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cmath>
@@ -62,12 +64,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     app.add_option("--seed", out.seed, "Seed of the game's random draws (default 0)");
     auto* frames = app.add_option("--frames", out.frames, "Frames to run, then stop")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", out.seconds, "Game seconds to run, then stop")->check(CLI::NonNegativeNumber)->excludes(frames);
-    app.add_option("--dt", out.frameTime, "Frame time of headless runs in seconds (default 1/60)")
-        ->check(CLI::Range(0.0001f, 1.0f));
+    // Longer frames would be cut to the runtime's longest one, so they are refused rather than altered.
+    app.add_option("--dt", out.frameTime, "Frame time of headless runs in seconds (default 1/60, at most 1/3)")
+        ->check(CLI::Range(0.0001f, Time::kMaxFrameTime));
     app.add_option("--input", out.inputScript, "Input script (JSON) to replay");
     app.add_option("--dump", out.dumpPath, "Write the state dump here at the end of the run");
     std::vector<std::string> dumpsAt, screenshotsAt;
-    app.add_option("--dump-at", dumpsAt, "FRAME:PATH: write the state dump after that frame")->allow_extra_args(false);
+    app.add_option("--dump-at", dumpsAt, "FRAME:PATH: write the state dump after that frame (0: before the first)")->allow_extra_args(false);
     app.add_option("--screenshot-at", screenshotsAt, "FRAME:PATH: write a PNG of the window after that frame")
         ->allow_extra_args(false);
     app.add_option("--data-dir", out.dataDir, "Folder of the settings store (default: the user's data folder)");
