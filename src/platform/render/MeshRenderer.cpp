@@ -11,6 +11,7 @@ void MeshRenderer::reflect(Reflector<MeshRenderer>& r) {
         .field("castShadows", &MeshRenderer::castShadows)
         .field("receiveShadows", &MeshRenderer::receiveShadows)
         .field("billboard", &MeshRenderer::billboard)
+        .field("sortingLayer", &MeshRenderer::sortingLayer)
         .shown("drawnColor", &MeshRenderer::drawnColor)
         .shown("drawnTextureOffset", &MeshRenderer::drawnTextureOffset);
 }
