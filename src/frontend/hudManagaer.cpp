@@ -3,6 +3,7 @@
 
 #include "battlefield/ConquestState.h"
 #include "battlefield/StoreKeys.h"
+#include "frontend/nowLoading.h"
 #include "platform/ads/Advertising.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Entity.h"
@@ -12,6 +13,8 @@
 #include "platform/render/TapRay.h"
 #include "platform/store/SettingsStore.h"
 
+#include <algorithm>
+
 namespace tf {
 
 namespace {
@@ -20,12 +23,12 @@ constexpr float kPausedTimeScale = 0.001f;
 constexpr float kHolderShown = 4.0f;
 constexpr float kHolderHidden = -5.0f;
 constexpr glm::vec3 kAfterBattle{8.88f, 0.0f, 5.14f};
-constexpr double kLeaveDelay = 0.0002;
 } // namespace
 
 std::optional<float> hudSideFor(float aspect) {
     if (aspect > 1.6f && aspect <= 1.67f) return 8.88f;
-    if (aspect > 1.67f && aspect <= 1.78f) return 8.88f + (aspect - 1.67f) * 3.4f;
+    // Past 16:9 the same rule goes on, so the buttons keep to the right edge of any wide screen.
+    if (aspect > 1.67f) return 8.88f + (aspect - 1.67f) * 3.4f;
     if (aspect >= 1.5f && aspect <= 1.6f) return 8.88f - 3.0f * (1.67f - aspect);
     return std::nullopt;
 }
@@ -50,10 +53,14 @@ void hudManagaer::reflect(Reflector<hudManagaer>& r) {
 void hudManagaer::onCreate() {
     shouldDisplay = false;
     shouldStop = false;
-    runtime().time().setTimeScale(1.0f);
+    runtime().time().release(kClockHold);
     if (Entity* plane = pausePlane.get()) plane->setActive(false);
-    if (Audio* audio = runtime().findService<Audio>()) audio->setMasterVolume(1.0f);
-    runtime().shared<hudManagaer>().soundEnable = read(runtime().service<SettingsStore>(), keys::soundEnabled) == 1;
+    const bool soundOn = read(runtime().service<SettingsStore>(), keys::soundEnabled) == 1;
+    runtime().shared<hudManagaer>().soundEnable = soundOn;
+    if (Audio* audio = runtime().findService<Audio>()) {
+        audio->setMasterVolume(1.0f);
+        audio->setPaused(!soundOn);
+    }
 }
 
 void hudManagaer::onStart() {
@@ -80,7 +87,20 @@ void hudManagaer::onUpdate() {
 }
 
 void hudManagaer::onLateUpdate() {
-    if (runtime().shared<MatchState>().GameIsFinished) transform().setLocalPosition(kAfterBattle);
+    if (!runtime().shared<MatchState>().GameIsFinished) return;
+    // The place after the battle, but as far out as the screen puts the HUD.
+    glm::vec3 at = kAfterBattle;
+    const glm::ivec2 screen = runtime().screenSize();
+    if (screen.y > 0)
+        if (const std::optional<float> side = hudSideFor(static_cast<float>(screen.x) / static_cast<float>(screen.y)))
+            at.x = std::max(at.x, *side);
+    transform().setLocalPosition(at);
+}
+
+// Left from the pause page: the silence was the pause's, not the next scene's.
+void hudManagaer::onDestroy() {
+    if (currentPage != Page::PAUSE) return;
+    if (Audio* audio = runtime().findService<Audio>()) audio->setMasterVolume(1.0f);
 }
 
 void hudManagaer::mainMenu() {
@@ -95,7 +115,12 @@ void hudManagaer::mainMenu() {
     shouldStop = shouldDisplay;
 }
 
+bool hudManagaer::pauseOffered() const {
+    return !runtime().time().isHeldApartFrom(kClockHold) && !nowLoading::changePending(runtime());
+}
+
 void hudManagaer::togglePause() {
+    if (!pauseOffered()) return;
     if (currentPage == Page::PAUSE)
         UnPauseGame();
     else
@@ -104,7 +129,7 @@ void hudManagaer::togglePause() {
 }
 
 void hudManagaer::PauseGame() {
-    runtime().time().setTimeScale(kPausedTimeScale);
+    runtime().time().hold(kClockHold, kPausedTimeScale);
     if (Audio* audio = runtime().findService<Audio>()) {
         audio->setPaused(true);
         audio->setMasterVolume(0.0f);
@@ -115,7 +140,7 @@ void hudManagaer::PauseGame() {
 }
 
 void hudManagaer::UnPauseGame() {
-    runtime().time().setTimeScale(1.0f);
+    runtime().time().release(kClockHold);
     if (Audio* audio = runtime().findService<Audio>()) {
         audio->setPaused(false);
         audio->setMasterVolume(1.0f);
@@ -148,18 +173,21 @@ Routine hudManagaer::touchManager() {
         togglePause();
         co_return;
     }
-    const bool replay = name == "_replay" || name == "winReply";
-    const bool menu = name == "_menu" || name == "winMenu";
-    const bool back = name == "_back";
-    if (!replay && !menu && !back) co_return;
+    if (name == "_replay" || name == "winReply" || name == "_menu" || name == "winMenu" || name == "_back") {
+        touchRecolor(*hit);
+        startRoutine(leave(name));
+    }
+}
 
-    touchRecolor(*hit);
-    co_await wait(kLeaveDelay);
+// Behind the veil, on real time: a paused battle left from its pause page goes as fast as any.
+Routine hudManagaer::leave(std::string button) {
+    if (nowLoading::changePending(runtime())) co_return;
+    co_await nowLoading::cover(runtime());
     if (auto* ads = runtime().findService<Advertising>()) ads->showFullScreen();
     SceneManager& scenes = runtime().scenes();
-    if (replay) {
+    if (button == "_replay" || button == "winReply") {
         scenes.reloadScene();
-    } else if (back) {
+    } else if (button == "_back") {
         // Nothing in the game names a level to go back to yet; the menu stands in for it.
         const std::string previous = read(runtime().service<SettingsStore>(), keys::previousLevel);
         scenes.loadScene(previous.empty() ? menuScene : previous);
