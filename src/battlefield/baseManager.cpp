@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -308,7 +309,9 @@ void baseManager::getTotalSelectedUnits() {
 void baseManager::manageTroops() {
     canCreateTroops = false;
     Log& log = runtime().log();
-    if (totalSelectedUnit <= 0) {
+    // Never more than the base holds: a garrison that shrank since the selection sends what is left.
+    const int sent = std::min(totalSelectedUnit, baseCurrentPopulation);
+    if (sent <= 0) {
         log.info("there is no troop in the base. please wait a little ;)");
         return;
     }
@@ -322,9 +325,9 @@ void baseManager::manageTroops() {
     }
     const globalTouchManager::Statics& selection = runtime().shared<globalTouchManager>();
     mover->destination = selection.objectTapped;
-    mover->startPoint = selection.selectedBase;
+    mover->startPoint = &entity();
     mover->troopAlliance = troopSide::player;
-    mover->troopPower = totalSelectedUnit;
+    mover->troopPower = sent;
     const int number = drawNameNumber(runtime().random(), kConvoyNumberMax);
     if (baseAppliance == baseType::aerial) {
         convoy->setName(convoyEntityName(sideWord(troopSide::player), typeWord(troopType::aerial), number));
@@ -333,14 +336,13 @@ void baseManager::manageTroops() {
     } else {
         convoy->setName(convoyEntityName(sideWord(troopSide::player), typeWord(troopType::ground), number));
         const Entity* target = selection.objectTapped.get();
-        const Entity* source = selection.selectedBase.get();
-        mover->pathToFollow = target && source ? getPath(*target, *source) : EntityHandle{};
+        mover->pathToFollow = target ? getPath(*target, entity()) : EntityHandle{};
         mover->speed = 1.0f;
         mover->troopAppliance = troopType::ground;
     }
     // Sending the whole garrison earns a short retreat bonus against the next attacks.
-    if (baseCurrentPopulation == totalSelectedUnit) activateGoodRetreat();
-    baseCurrentPopulation -= totalSelectedUnit;
+    if (baseCurrentPopulation == sent) activateGoodRetreat();
+    baseCurrentPopulation -= sent;
 }
 
 void baseManager::activateGoodRetreat() { startRoutine(holdRetreatBonus()); }

@@ -187,8 +187,9 @@ TEST(BattlefieldTaps, OrdersGoToAnyBaseInReachAndAnyBaseAtAllFromTheAir) {
         EXPECT_EQ(convoy.entity().transform().position(), b.baseEntity(c.from).transform().position());
         EXPECT_EQ(b.base(c.from).baseCurrentPopulation, 5);
         EXPECT_FALSE(b.base(c.from).canCreateTroops);
-        // The selection holds for 0.02 s so the base can read it, then clears.
-        EXPECT_EQ(selection(b).selectedBase.get(), &b.baseEntity(c.from));
+        // The order spends the selection at once; its marks clear after the 0.02 s hold.
+        EXPECT_FALSE(selection(b).selectedBase);
+        EXPECT_TRUE(b.base(c.from).isHalfSelected);
         b.frames(2);
         expectNothingSelected(b);
     }
@@ -208,14 +209,16 @@ TEST(BattlefieldTaps, AHalfSelectionOfOneSendsNothing) {
     expectNothingSelected(b);
 }
 
-TEST(BattlefieldTaps, TheNumberSentIsTheOneFixedAtSelection) {
+TEST(BattlefieldTaps, TheNumberSentIsTheOneFixedAtSelectionButNeverMoreThanTheBaseHolds) {
     struct Case {
         bool whole;
         int garrisonAtOrder;
+        int sent;
         int left;
         bool retreatBonus;
     };
-    for (const Case& c : {Case{false, 3, -2, false}, Case{true, 12, 2, false}, Case{true, 10, 0, true}}) {
+    for (const Case& c : {Case{false, 3, 3, 0, true}, Case{false, 8, 5, 3, false}, Case{true, 12, 10, 2, false},
+                          Case{true, 10, 10, 0, true}}) {
         SCOPED_TRACE(std::to_string(c.garrisonAtOrder));
         Battle b;
         b.load(field());
@@ -225,12 +228,26 @@ TEST(BattlefieldTaps, TheNumberSentIsTheOneFixedAtSelection) {
         b.base(1).baseCurrentPopulation = c.garrisonAtOrder;
         b.tapBase(2);
         ASSERT_EQ(b.convoys().size(), 1u);
-        EXPECT_EQ(b.convoys().front()->troopPower, c.whole ? 10 : 5);
+        EXPECT_EQ(b.convoys().front()->troopPower, c.sent);
         EXPECT_EQ(b.base(1).baseCurrentPopulation, c.left);
         EXPECT_EQ(b.base(1).goodRetreatBonus, c.retreatBonus);
-        b.frames(1);
-        EXPECT_EQ(b.base(1).baseCurrentPopulation, c.left < 0 ? 1 : c.left);
     }
+}
+
+TEST(BattlefieldTaps, OneSelectionGivesOneOrderHoweverFastTheNextTapComes) {
+    Battle b;
+    b.load(field(20));
+    b.frames(1);
+    b.tapBase(1);
+    b.tapBase(1);
+    b.tapBase(2); // the order
+    b.tapBase(3); // the next frame, inside the order's hold: nothing is selected any more
+    b.frames(2);
+    ASSERT_EQ(b.convoys().size(), 1u);
+    EXPECT_EQ(b.convoys().front()->troopPower, 20);
+    EXPECT_EQ(b.convoys().front()->destination.get(), &b.baseEntity(2));
+    EXPECT_EQ(b.base(1).baseCurrentPopulation, 0);
+    expectNothingSelected(b);
 }
 
 TEST(BattlefieldTaps, ASelectionMadeWhileAnOrderIsHeldIsUndoneWithIt) {
