@@ -46,6 +46,14 @@ void Input::easeAxes() {
     }
 }
 
+void Input::sceneLoaded() {
+    // A button let go of in the new scene was never down in it, so it makes no release.
+    std::fill(std::begin(held_), std::end(held_), false);
+    for (const Touch& t : touches_)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) staleTouches_.push_back(t.id);
+    touches_.clear();
+}
+
 void Input::pressMouse(int button) {
     if (!valid(button)) return;
     if (!held_[button]) down_[button] = true;
@@ -59,6 +67,10 @@ void Input::releaseMouse(int button) {
 }
 
 void Input::touch(int id, TouchPhase phase, glm::vec2 position) {
+    if (const auto stale = std::find(staleTouches_.begin(), staleTouches_.end(), id); stale != staleTouches_.end()) {
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) staleTouches_.erase(stale);
+        return;
+    }
     const auto it = std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
     if (it == touches_.end()) {
         // A finger can begin and end within one frame (a quick tap): it shows as ended.

@@ -73,6 +73,9 @@ public:
     void releaseKey(const std::string& name);
 
     void beginFrame() override;
+    // A press that began before the scene was shown belongs to the scene it was aimed at: the
+    // rest of that click or touch (its hold, moves and release) is dropped from the new one.
+    void sceneLoaded() override;
 
     // Filled in by the camera and interface modules so scripts can aim at entities and
     // press widgets: the screen point of an entity, and a press that returns an error or "".
@@ -101,6 +104,7 @@ private:
     bool held_[kMouseButtons] = {};
     bool down_[kMouseButtons] = {};
     bool up_[kMouseButtons] = {};
+    std::vector<int> staleTouches_; // down across a scene change, until lifted
     float scroll_ = 0.0f;
     std::unordered_set<std::string> keysHeld_;
     std::unordered_set<std::string> keysDown_;
