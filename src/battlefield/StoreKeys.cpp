@@ -27,6 +27,7 @@ ConquestLevel conquestLevelOf(std::string_view sceneName) {
     ConquestLevel result;
     result.level = parseLevel(digits);
     result.campaign = sceneName.find("Two") != std::string_view::npos ? 2 : 1;
+    result.endless = sceneName == kEndlessLevel;
     return result;
 }
 

@@ -31,6 +31,10 @@ inline constexpr StoreKey<std::int32_t> totalLostBase{"totalLostBase"};
 inline constexpr StoreKey<std::int32_t> totalRetreat{"totalRetreat"};
 inline constexpr StoreKey<std::int32_t> tmpLevelGoldTime{"tmpLevelGoldTime"};
 
+// The endless level's own records, which no campaign level reads or writes.
+inline constexpr StoreKey<float> endlessBestTime{"endlessBestTime"};                 // best rounded win, 0 = none
+inline constexpr StoreKey<std::int32_t> endlessWavesSurvived{"endlessWavesSurvived"}; // most waves come through
+
 // Front end and audio.
 inline constexpr StoreKey<std::int32_t> soundEnabled{"soundEnabled"};
 inline constexpr StoreKey<std::string> previousLevel{"previousLevel"};
@@ -65,11 +69,15 @@ std::string levelLock(int world, int level);       // int: 0 = locked
 
 } // namespace keys
 
+// The endless wave level, which keeps records of its own rather than level 1's.
+inline constexpr std::string_view kEndlessLevel = "endless-01";
+
 // Which conquest level a scene is: its number from all the digits of the name, in order, and
 // campaign 2 for the "Two" boards, else 1. A name without digits (or too many) gives level 0.
 struct ConquestLevel {
     int level = 0;
     int campaign = 1;
+    bool endless = false;
 };
 ConquestLevel conquestLevelOf(std::string_view sceneName);
 

@@ -3,6 +3,7 @@
 
 #include "battlefield/StoreKeys.h"
 #include "battlefield/BattleClock.h"
+#include "frontend/nowLoading.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/SettingsStore.h"
@@ -28,13 +29,20 @@ void ConquestLevelButton::onCreate() {
     if (Entity* number = entity().findChild("Number")) number->setActive(open_);
     if (Entity* best = entity().findChild("BestTime"))
         if (UiText* text = best->getComponent<UiText>()) {
-            const float record = store.getFloat(keys::userRecord(level.level, level.campaign));
+            const float record = level.endless ? read(store, keys::endlessBestTime)
+                                               : store.getFloat(keys::userRecord(level.level, level.campaign));
             text->text = record > 0.0f ? readClock(record).text : "";
+        }
+    // The endless level's hint gives way to its record once there is one.
+    if (Entity* hint = level.endless ? entity().findChild("Hint") : nullptr)
+        if (UiText* text = hint->getComponent<UiText>()) {
+            const std::int32_t waves = read(store, keys::endlessWavesSurvived);
+            if (waves > 0) text->text = std::to_string(waves) + (waves == 1 ? " wave survived" : " waves survived");
         }
 }
 
 void ConquestLevelButton::play() {
-    if (open_) runtime().scenes().loadScene(levelScene);
+    if (open_) startRoutine(changeSceneBehindVeil(runtime(), levelScene));
 }
 
 } // namespace tf

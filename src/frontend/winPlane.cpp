@@ -157,7 +157,10 @@ void winPlane::playSfx(const AssetRef<AudioClip>& _sfx) {
 
 Routine winPlane::animateWinPlane(int _saveProgress) {
     slideFlag = false;
-    runtime().shared<MatchState>().GameIsFinished = true;
+    MatchState& match = runtime().shared<MatchState>();
+    // A match the results end without a verdict finishes now; one with a verdict keeps its time.
+    if (!match.GameIsFinished) match.gameFinishTime = static_cast<float>(runtime().time().levelTime());
+    match.GameIsFinished = true;
     transform().setPosition(kShownAt);
     setAlpha(0.0f);
     if (auto* collider = getComponent<BoxCollider>()) collider->setEnabled(true);
@@ -201,7 +204,7 @@ void winPlane::fillIn(bool saveProgress) {
         applyWin(seconds, saveProgress);
     else
         applyLoss();
-    if (saveProgress) saveResults(seconds);
+    if (saveProgress) saveResults();
 }
 
 void winPlane::applyWin(int seconds, bool saveProgress) {
@@ -229,9 +232,11 @@ void winPlane::applyWin(int seconds, bool saveProgress) {
         runtime().log().info("currentCampaignID is: 2");
     }
     const int level = convertToInt(scene);
+    // The endless level keeps its own best time and opens no campaign level.
+    const bool endless = conquestLevelOf(scene).endless;
 
     SettingsStore& store = runtime().service<SettingsStore>();
-    const std::string recordName = keys::userRecord(level, campaign);
+    const std::string recordName = endless ? std::string(keys::endlessBestTime.name) : keys::userRecord(level, campaign);
     const StoreKey<float> record{recordName};
     const float best = read(store, record);
     if (best == 0.0f || best > static_cast<float>(seconds)) {
@@ -249,7 +254,7 @@ void winPlane::applyWin(int seconds, bool saveProgress) {
 
     const std::string reachedName = keys::playerLevelForCampaign(campaign);
     const StoreKey<std::int32_t> reached{reachedName};
-    if (level >= read(store, reached)) write(store, reached, level >= kTopReachedLevel ? kTopReachedLevel : level + 1);
+    if (!endless && level >= read(store, reached)) write(store, reached, level >= kTopReachedLevel ? kTopReachedLevel : level + 1);
 }
 
 void winPlane::applyLoss() {
@@ -266,7 +271,7 @@ void winPlane::showLossButtons() {
     if (Entity* reload = reloadButton.get()) reload->transform().setLocalPosition(kLossReplayAt);
 }
 
-void winPlane::saveResults(int seconds) {
+void winPlane::saveResults() {
     SettingsStore& store = runtime().service<SettingsStore>();
     // Totals only ever grow, and hold at the top of their range rather than wrap below zero.
     const std::int32_t experience = growTotal(read(store, keys::userExperience), experienceGained);
@@ -283,8 +288,7 @@ void winPlane::saveResults(int seconds) {
     write(store, keys::userMoney,
           growTotal(read(store, keys::userMoney), saturatingCast<std::int32_t>(static_cast<double>(moneyCollected))));
     write(store, keys::userExperience, experience);
-    const float playedBefore = read(store, keys::totalGameplayTime);
-    write(store, keys::totalGameplayTime, std::max(playedBefore, playedBefore + static_cast<float>(std::max(seconds, 0))));
+    // The play time is the referee's to count, as it goes; adding the battle here counted it twice.
     write(store, keys::totalUnitDestroyed, growTotal(read(store, keys::totalUnitDestroyed), match.unitDestroyed));
     write(store, keys::totalUnitLost, growTotal(read(store, keys::totalUnitLost), match.unitLost));
     write(store, keys::totalCapturedBase, growTotal(read(store, keys::totalCapturedBase), match.baseCaptured));
@@ -325,12 +329,14 @@ Routine winPlane::tapManager() {
     if (!button) co_return;
     const std::string name = button->name();
     if (name != kNextButton && name != kReloadButton && name != kMenuButton) co_return;
+    if (nowLoading::changePending(runtime())) co_return;
 
     loadTapFlag = true;
     button->transform().setLocalScale(kPressedButton);
     runtime().shared<nowLoading>().canFade = true;
     playSfx(tapOpen);
-    co_await wait(kLeaveDelay);
+    // Real time: the leave is chosen, and no pause may stretch it.
+    co_await waitRealtime(kLeaveDelay);
 
     if (auto* ads = runtime().findService<Advertising>()) ads->showFullScreen();
     if (name == kReloadButton)

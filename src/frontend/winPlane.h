@@ -82,7 +82,7 @@ private:
     void applyWin(int seconds, bool saveProgress);
     void applyLoss();
     void showLossButtons();
-    void saveResults(int seconds);
+    void saveResults();
     void setText(const EntityHandle& target, const std::string& text);
     void setAlpha(float alpha);
 };

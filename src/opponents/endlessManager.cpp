@@ -5,7 +5,9 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/TextMesh.h"
+#include "platform/store/SettingsStore.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tf {
@@ -21,15 +23,26 @@ void endlessManager::onStart() {
         runtime().log().error(entity().name() + " has no enemyMastermind to count the waves of");
         return;
     }
-    runtime().shared<endlessManager>().remainingWave = enemy->numberOfWaves;
+    waves_ = enemy->numberOfWaves;
+    runtime().shared<endlessManager>().remainingWave = waves_;
 }
 
 void endlessManager::onUpdate() {
+    recordWavesSurvived();
     Entity* holder = wave3dText.get();
     TextMesh* text = holder ? holder->getComponent<TextMesh>() : nullptr;
     if (!text) return;
     const int remaining = runtime().shared<endlessManager>().remainingWave;
     text->text = remaining <= 0 ? "Final Wave" : std::to_string(remaining) + " Wave to go";
+}
+
+// Looked at as each wave comes; the commander sends none once the match is over.
+void endlessManager::recordWavesSurvived() {
+    const int came = std::max(0, waves_ - runtime().shared<endlessManager>().remainingWave);
+    if (came <= cameSoFar_) return;
+    cameSoFar_ = came;
+    SettingsStore& store = runtime().service<SettingsStore>();
+    if (came > read(store, keys::endlessWavesSurvived)) write(store, keys::endlessWavesSurvived, came);
 }
 
 } // namespace tf

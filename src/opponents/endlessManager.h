@@ -1,6 +1,7 @@
 // The wave counter of the endless level: how many enemy waves are still to come.
 #pragma once
 
+#include "battlefield/StoreKeys.h"
 #include "platform/core/Component.h"
 #include "platform/core/EntityHandle.h"
 #include "platform/scene/TypeRegistry.h"
@@ -9,11 +10,12 @@
 
 namespace tf {
 
-// The wave counter of the endless level: how many enemy waves are still to come.
+// The wave counter of the endless level: how many enemy waves are still to come. It also keeps
+// the level's record of the most waves that came in one battle.
 class endlessManager : public Component {
 public:
     // The one level whose waves are counted down on screen.
-    static constexpr std::string_view kEndlessScene = "endless-01";
+    static constexpr std::string_view kEndlessScene = kEndlessLevel;
 
     struct Statics {
         int remainingWave = 0;
@@ -28,6 +30,12 @@ public:
 
     void onStart() override;
     void onUpdate() override;
+
+private:
+    void recordWavesSurvived();
+
+    int waves_ = 0; // the level's number of waves
+    int cameSoFar_ = 0;
 };
 
 } // namespace tf

@@ -43,10 +43,9 @@ void gameManager::onCreate() {
 
 void gameManager::onUpdate() {
     Statics& match = runtime().shared<gameManager>();
-    if (match.GameIsFinished) {
-        // Keeps counting after the verdict, so the results read the time they fill in at.
-        match.gameFinishTime = static_cast<float>(runtime().time().levelTime());
-    } else if (canMonitor) {
+    // The finish time is stamped once, at the verdict, so the clock stops there and the results
+    // show the same time.
+    if (!match.GameIsFinished && canMonitor) {
         canMonitor = false;
         startRoutine(allowNextCount());
         monitorBattle();

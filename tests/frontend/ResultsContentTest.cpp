@@ -35,7 +35,9 @@ TEST(ResultsContent, TheShippedPanelFillsInItsCardAndItsButtonsCanBeTapped) {
     level.input({{"key", "w"}});
     level.t.frames(75);
     EXPECT_EQ(level.text("Title"), "You Have Been Defeated !!");
-    EXPECT_EQ(level.text("BattleTime"), "00 : 02");
+    // The match ended with the W key; the results and the HUD clock both show that moment.
+    EXPECT_EQ(level.text("BattleTime"), "00 : 01");
+    EXPECT_EQ(level.text("ClockText"), "00 : 01");
     EXPECT_FALSE(level.t.entity("__nextLevel").activeSelf());
     EXPECT_EQ(level.text("Rank"), "Soldier [lvl 0]");
     level.input({{"tap", {{"name", "__reloadLevel"}}}});

@@ -145,6 +145,17 @@ TEST(Results, AWinRaisesTheReachedLevelOfItsCampaignUpToTen) {
     EXPECT_EQ(winPlane::convertToInt("c1o2"), 12);
 }
 
+TEST(Results, TheEndlessLevelKeepsItsOwnBestTimeAndOpensNoCampaignLevel) {
+    ResultsBoard b;
+    b.load("endless-01");
+    b.decide("WIN", 80.0f);
+    SettingsStore& store = storeOf(b);
+    EXPECT_FLOAT_EQ(read(store, keys::endlessBestTime), 80.0f);
+    EXPECT_FALSE(store.hasKey(keys::userRecord(1, 1)));
+    EXPECT_FALSE(store.hasKey(keys::playerLevelForCampaign(1)));
+    EXPECT_TRUE(b.panel().experienceGained >= 350 && b.panel().experienceGained <= 798); // with the record's bonus
+}
+
 TEST(Results, AGoldTimeWinLandsTheBadgeWithItsBonus) {
     ResultsBoard b;
     b.load();
@@ -178,7 +189,7 @@ TEST(Results, ALossStoresItsExperienceAndTalliesButNoRecordOrLevel) {
     SettingsStore& store = storeOf(b);
     EXPECT_EQ(read(store, keys::userExperience), panel.experienceGained);
     EXPECT_EQ(read(store, keys::userMoney), 0);
-    EXPECT_FLOAT_EQ(read(store, keys::totalGameplayTime), 100.0f);
+    EXPECT_FALSE(store.hasKey(std::string(keys::totalGameplayTime.name))); // the referee's to count
     EXPECT_EQ(read(store, keys::totalUnitDestroyed), 4);
     EXPECT_EQ(read(store, keys::totalUnitLost), 30);
     EXPECT_EQ(read(store, keys::totalLostBase), 2);
@@ -251,7 +262,7 @@ TEST(Results, TheRefereesVerdictBringsThePanelIn) {
     EXPECT_TRUE(b.rt().shared<winPlane>().isActiveToSlideIn);
     b.frames(75);
     EXPECT_EQ(b.text("Title"), "You Win");
-    EXPECT_EQ(b.text("Duration"), "00 : 02"); // the finish time runs on until the panel fills in
+    EXPECT_EQ(b.text("Duration"), "00 : 01"); // the time of the verdict, in the first frame
     EXPECT_GT(read(storeOf(b), keys::userExperience), 0);
 }
 

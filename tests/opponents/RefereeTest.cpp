@@ -132,15 +132,17 @@ TEST(Referee, ClockRoundsUpToWholeSeconds) {
     EXPECT_EQ(reading.seconds, 0.0f);
 }
 
-TEST(Referee, ClockShowsOnItsTextAndKeepsCountingAfterTheVerdict) {
+TEST(Referee, TheClockStopsAtTheVerdictAndTheFinishTimeIsStampedOnce) {
     Battle b;
-    b.load(boardOf("captured", "neutral", "neutral"));
-    b.seconds(2.5);
+    b.load(boardOf("captured", "neutral", "neutral")); // won at the first count
+    b.frames(1);
     ASSERT_TRUE(match(b).GameIsFinished);
-    const double now = b.rt().time().levelTime();
-    EXPECT_FLOAT_EQ(match(b).gameFinishTime, static_cast<float>(now));
-    EXPECT_EQ(b.t.entity("Clock").getComponent<TextMesh>()->text, readClock(static_cast<float>(now)).text);
-    EXPECT_EQ(b.t.entity("Clock").getComponent<TextMesh>()->text, "00 : 03");
+    const float verdictAt = static_cast<float>(b.rt().time().levelTime());
+    EXPECT_FLOAT_EQ(match(b).gameFinishTime, verdictAt);
+    b.seconds(70.0);
+    EXPECT_FLOAT_EQ(match(b).gameFinishTime, verdictAt);
+    EXPECT_EQ(b.t.entity("Clock").getComponent<TextMesh>()->text, readClock(verdictAt).text);
+    EXPECT_EQ(b.t.entity("Clock").getComponent<TextMesh>()->text, "00 : 01");
 }
 
 TEST(Referee, PlayTimeIsAddedEveryTenSeconds) {

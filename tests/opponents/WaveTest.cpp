@@ -8,10 +8,13 @@
 #include "opponents/endlessManager.h"
 #include "opponents/enemyMastermind.h"
 #include "opponents/waveCircleManager.h"
+#include "battlefield/StoreKeys.h"
 #include "platform/render/TextMesh.h"
+#include "platform/store/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace tf::test {
@@ -163,6 +166,27 @@ TEST(Waves, EndlessLevelCountsThemDown) {
             b.frames(2);
             EXPECT_EQ(text.text, counted ? shown : "3 Wave to go");
         }
+        // The waves that came are the endless level's own record.
+        const SettingsStore& store = b.rt().service<SettingsStore>();
+        EXPECT_EQ(read(store, keys::endlessWavesSurvived), counted ? 3 : 0);
+        EXPECT_FALSE(store.hasKey(keys::userRecord(1, 1)));
+    }
+}
+
+TEST(Waves, TheEndlessRecordOfWavesSurvivedOnlyGrows) {
+    for (const int before : {0, 1, 5}) {
+        Battle b;
+        b.t.loadInline(sides(1, 1, 0)
+                           .extra(waves({{"numberOfWaves", 3}}))
+                           .extra({{"name", "Counter"}, {"components", Json::array({{{"type", "endlessManager"}, {"enemyAI", "Enemy"}}})}})
+                           .scene(),
+                       "endless-01");
+        SettingsStore& store = b.rt().service<SettingsStore>();
+        if (before > 0) write(store, keys::endlessWavesSurvived, before);
+        b.frames(1);
+        b.rt().shared<endlessManager>().remainingWave = 1; // two waves have come
+        b.frames(2);
+        EXPECT_EQ(read(store, keys::endlessWavesSurvived), std::max(before, 2)) << before;
     }
 }
 
