@@ -4,6 +4,7 @@
 #include "battlefield/BattlefieldTypes.h"
 #include "castle/CastleTypes.h"
 #include "frontend/FrontendTypes.h"
+#include "frontend/SceneStart.h"
 #include "opponents/OpponentsTypes.h"
 #include "platform/ads/NoAdvertising.h"
 #include "platform/anim/AnimModule.h"
@@ -86,6 +87,8 @@ std::unique_ptr<Runtime> bootRuntime(const BootOptions& options) {
     // Further platform services join here, in frame-hook order.
     runtime->addService<Advertising>(std::make_unique<NoAdvertising>());
     runtime->addService<SettingsStore>(openSettingsStore(options.storePath, runtime->log()));
+    // The games' own, after the platform's.
+    runtime->addService(std::make_unique<SceneStart>(*runtime));
     return runtime;
 }
 

@@ -2,6 +2,7 @@
 #include "frontend/ConquestLevelSelect.h"
 
 #include "battlefield/StoreKeys.h"
+#include "frontend/nowLoading.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
@@ -20,6 +21,6 @@ void ConquestLevelSelect::onUpdate() {
     if (runtime().service<Input>().keyDown("escape")) back();
 }
 
-void ConquestLevelSelect::back() { runtime().scenes().loadScene(backScene); }
+void ConquestLevelSelect::back() { startRoutine(changeSceneBehindVeil(runtime(), backScene)); }
 
 } // namespace tf

@@ -3,6 +3,7 @@
 
 #include "battlefield/StoreKeys.h"
 #include "frontend/rankManager.h"
+#include "frontend/nowLoading.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
@@ -41,8 +42,8 @@ void ConquestMenu::onUpdate() {
     if (runtime().service<Input>().keyDown("escape")) back();
 }
 
-void ConquestMenu::openLevels() { runtime().scenes().loadScene(levelsScene); }
+void ConquestMenu::openLevels() { startRoutine(changeSceneBehindVeil(runtime(), levelsScene)); }
 
-void ConquestMenu::back() { runtime().scenes().loadScene(backScene); }
+void ConquestMenu::back() { startRoutine(changeSceneBehindVeil(runtime(), backScene)); }
 
 } // namespace tf

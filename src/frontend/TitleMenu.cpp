@@ -2,6 +2,7 @@
 #include "frontend/TitleMenu.h"
 
 #include "battlefield/StoreKeys.h"
+#include "frontend/nowLoading.h"
 #include "platform/core/Runtime.h"
 #include "platform/store/SettingsStore.h"
 
@@ -16,7 +17,7 @@ void TitleMenu::onCreate() {
     write(runtime().service<SettingsStore>(), keys::soundEnabled, 1);
 }
 
-void TitleMenu::openGame(const std::string& scene) { runtime().scenes().loadScene(scene); }
+void TitleMenu::openGame(const std::string& scene) { startRoutine(changeSceneBehindVeil(runtime(), scene)); }
 
 void TitleMenu::quit() { runtime().scenes().requestExit(); }
 

@@ -2,17 +2,13 @@
 #include "frontend/backToButton.h"
 
 #include "frontend/MenuSound.h"
+#include "frontend/nowLoading.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/render/TapRay.h"
 
 namespace tf {
-
-namespace {
-// Lets the click be heard before the scene goes.
-constexpr double kClickDelay = 0.15;
-} // namespace
 
 void backToButton::reflect(Reflector<backToButton>& r) {
     r.field("backTo", &backToButton::backTo)
@@ -24,7 +20,7 @@ void backToButton::reflect(Reflector<backToButton>& r) {
 void backToButton::onUpdate() { startRoutine(tapManager()); }
 
 void backToButton::onLateUpdate() {
-    if (runtime().service<Input>().keyDown("escape")) runtime().scenes().loadScene(backTo);
+    if (runtime().service<Input>().keyDown("escape")) startRoutine(changeSceneBehindVeil(runtime(), backTo));
 }
 
 void backToButton::playSFX(const AssetRef<AudioClip>& _sfx) { playMenuSound(*this, _sfx); }
@@ -35,9 +31,10 @@ Routine backToButton::tapManager() {
     ray = tap->ray;
     hitInfo = tapHitOf(tap->hit);
     if (!tap->hit || tap->hit->entity->name() != "BackButton") co_return;
+    if (nowLoading::changePending(runtime())) co_return;
     playSFX(menuClickSfx);
-    co_await wait(kClickDelay);
-    runtime().scenes().loadScene(backTo);
+    // The click is heard while the veil comes up.
+    startRoutine(changeSceneBehindVeil(runtime(), backTo));
 }
 
 } // namespace tf

@@ -12,8 +12,8 @@
 
 namespace tf {
 
-// Goes back to an authored scene: a tap on the 3D entity named "BackButton" (after its click
-// sound), or Escape at once.
+// Goes back to an authored scene, behind the loading veil: a tap on the 3D entity named
+// "BackButton" (with its click sound), or Escape.
 class backToButton : public Component {
 public:
     std::string backTo;

@@ -3,6 +3,7 @@
 
 #include "battlefield/ConquestState.h"
 #include "battlefield/StoreKeys.h"
+#include "frontend/nowLoading.h"
 #include "platform/ads/Advertising.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Entity.h"
@@ -20,7 +21,6 @@ constexpr float kPausedTimeScale = 0.001f;
 constexpr float kHolderShown = 4.0f;
 constexpr float kHolderHidden = -5.0f;
 constexpr glm::vec3 kAfterBattle{8.88f, 0.0f, 5.14f};
-constexpr double kLeaveDelay = 0.0002;
 } // namespace
 
 std::optional<float> hudSideFor(float aspect) {
@@ -50,10 +50,14 @@ void hudManagaer::reflect(Reflector<hudManagaer>& r) {
 void hudManagaer::onCreate() {
     shouldDisplay = false;
     shouldStop = false;
-    runtime().time().setTimeScale(1.0f);
+    runtime().time().release(kClockHold);
     if (Entity* plane = pausePlane.get()) plane->setActive(false);
-    if (Audio* audio = runtime().findService<Audio>()) audio->setMasterVolume(1.0f);
-    runtime().shared<hudManagaer>().soundEnable = read(runtime().service<SettingsStore>(), keys::soundEnabled) == 1;
+    const bool soundOn = read(runtime().service<SettingsStore>(), keys::soundEnabled) == 1;
+    runtime().shared<hudManagaer>().soundEnable = soundOn;
+    if (Audio* audio = runtime().findService<Audio>()) {
+        audio->setMasterVolume(1.0f);
+        audio->setPaused(!soundOn);
+    }
 }
 
 void hudManagaer::onStart() {
@@ -83,6 +87,12 @@ void hudManagaer::onLateUpdate() {
     if (runtime().shared<MatchState>().GameIsFinished) transform().setLocalPosition(kAfterBattle);
 }
 
+// Left from the pause page: the silence was the pause's, not the next scene's.
+void hudManagaer::onDestroy() {
+    if (currentPage != Page::PAUSE) return;
+    if (Audio* audio = runtime().findService<Audio>()) audio->setMasterVolume(1.0f);
+}
+
 void hudManagaer::mainMenu() {
     if (Entity* holder = pauseHolder.get()) {
         glm::vec3 at = holder->transform().localPosition();
@@ -95,7 +105,12 @@ void hudManagaer::mainMenu() {
     shouldStop = shouldDisplay;
 }
 
+bool hudManagaer::pauseOffered() const {
+    return !runtime().time().isHeldApartFrom(kClockHold) && !nowLoading::changePending(runtime());
+}
+
 void hudManagaer::togglePause() {
+    if (!pauseOffered()) return;
     if (currentPage == Page::PAUSE)
         UnPauseGame();
     else
@@ -104,7 +119,7 @@ void hudManagaer::togglePause() {
 }
 
 void hudManagaer::PauseGame() {
-    runtime().time().setTimeScale(kPausedTimeScale);
+    runtime().time().hold(kClockHold, kPausedTimeScale);
     if (Audio* audio = runtime().findService<Audio>()) {
         audio->setPaused(true);
         audio->setMasterVolume(0.0f);
@@ -115,7 +130,7 @@ void hudManagaer::PauseGame() {
 }
 
 void hudManagaer::UnPauseGame() {
-    runtime().time().setTimeScale(1.0f);
+    runtime().time().release(kClockHold);
     if (Audio* audio = runtime().findService<Audio>()) {
         audio->setPaused(false);
         audio->setMasterVolume(1.0f);
@@ -148,18 +163,21 @@ Routine hudManagaer::touchManager() {
         togglePause();
         co_return;
     }
-    const bool replay = name == "_replay" || name == "winReply";
-    const bool menu = name == "_menu" || name == "winMenu";
-    const bool back = name == "_back";
-    if (!replay && !menu && !back) co_return;
+    if (name == "_replay" || name == "winReply" || name == "_menu" || name == "winMenu" || name == "_back") {
+        touchRecolor(*hit);
+        startRoutine(leave(name));
+    }
+}
 
-    touchRecolor(*hit);
-    co_await wait(kLeaveDelay);
+// Behind the veil, on real time: a paused battle left from its pause page goes as fast as any.
+Routine hudManagaer::leave(std::string button) {
+    if (nowLoading::changePending(runtime())) co_return;
+    co_await nowLoading::cover(runtime());
     if (auto* ads = runtime().findService<Advertising>()) ads->showFullScreen();
     SceneManager& scenes = runtime().scenes();
-    if (replay) {
+    if (button == "_replay" || button == "winReply") {
         scenes.reloadScene();
-    } else if (back) {
+    } else if (button == "_back") {
         // Nothing in the game names a level to go back to yet; the menu stands in for it.
         const std::string previous = read(runtime().service<SettingsStore>(), keys::previousLevel);
         scenes.loadScene(previous.empty() ? menuScene : previous);

@@ -19,11 +19,14 @@ namespace tf {
 
 // The conquest battle's HUD: the sound switch, the pause button with its page (resume, replay,
 // menu, back) and the replay and menu buttons left after the battle. Its buttons are entities
-// of the scene, tapped through a ray cast and told apart by name. Pausing slows time to a
+// of the scene, tapped through a ray cast and told apart by name. Pausing holds time at a
 // thousandth instead of stopping it, so every timer of the battle stretches rather than breaks.
+// The pause is offered only while nothing else has the game stopped (the how-to-play card is on
+// top of it) and no scene change is on its way.
 class hudManagaer : public Component {
 public:
     enum class Page { PLAY, PAUSE };
+    static constexpr std::string_view kClockHold = "pause";
 
     struct Statics {
         bool soundEnable = true; // the battle's sound is on
@@ -49,6 +52,7 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onLateUpdate() override;
+    void onDestroy() override;
 
     void mainMenu();
     void PauseGame();
@@ -57,7 +61,9 @@ public:
 
 private:
     Routine touchManager();
+    Routine leave(std::string button);
     void togglePause();
+    bool pauseOffered() const;
 };
 
 // Where the HUD stands sideways for a screen's aspect ratio; none keeps the authored place.

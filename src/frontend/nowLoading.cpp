@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Overlay.h"
 
 #include <algorithm>
 
@@ -33,11 +34,29 @@ void nowLoading::onUpdate() {
     }
 }
 
+// Painted as the last layer of the frame rather than as a quad in the board, which the HUD
+// and the results card stand in front of.
+void nowLoading::onInterface() {
+    const MeshRenderer* renderer = getComponent<MeshRenderer>();
+    Overlay* overlay = runtime().findService<Overlay>();
+    if (!renderer || !overlay) return;
+    const Color color = renderer->drawnMaterial().color;
+    if (color.a <= 0.0f) return;
+    overlay->addQuad(nullptr, {0.0f, 0.0f}, glm::vec2(runtime().screenSize()), {0.0f, 0.0f}, {1.0f, 1.0f}, color);
+}
+
+WaitRealSeconds nowLoading::cover(Runtime& runtime) {
+    runtime.shared<nowLoading>().canFade = true;
+    return waitRealtime(kCoverSeconds);
+}
+
+bool nowLoading::changePending(Runtime& runtime) { return runtime.shared<nowLoading>().canFade; }
+
 Routine nowLoading::fade() {
     transform().setPosition(kCovering);
     float t = 0.0f;
     do {
-        t += kFadeRate * runtime().time().deltaTime();
+        t += kFadeRate * runtime().time().unscaledDeltaTime();
         setAlpha(std::min(t, 1.0f));
         co_await nextFrame();
     } while (t < 1.0f);
@@ -45,6 +64,12 @@ Routine nowLoading::fade() {
 
 void nowLoading::setAlpha(float alpha) {
     if (MeshRenderer* renderer = getComponent<MeshRenderer>()) renderer->material().color.a = alpha;
+}
+
+Routine changeSceneBehindVeil(Runtime& runtime, std::string scene) {
+    if (nowLoading::changePending(runtime)) co_return;
+    co_await nowLoading::cover(runtime);
+    runtime.scenes().loadScene(scene);
 }
 
 } // namespace tf

@@ -30,13 +30,14 @@ void DESTROY::reflect(Reflector<DESTROY>& r) {
 void DESTROY::onStart() {
     show(image, true);
     for (const EntityHandle* page : {&image2, &image3, &image4, &image5, &image6}) show(*page, false);
-    runtime().time().setTimeScale(0.0f);
+    runtime().time().hold(kClockHold, 0.0f);
 }
+
+void DESTROY::onDestroy() { runtime().time().release(kClockHold); }
 
 void DESTROY::turnPage(const EntityHandle& from, const EntityHandle& to) {
     if (retired_) return;
     show(from, false);
-    runtime().time().setTimeScale(0.0f);
     show(to, true);
 }
 
@@ -49,7 +50,7 @@ void DESTROY::DestroyObject5() { turnPage(image5, image6); }
 void DESTROY::DestroyObject6() {
     if (retired_) return;
     show(image6, false);
-    runtime().time().setTimeScale(1.0f);
+    runtime().time().release(kClockHold);
     retired_ = true;
     setEnabled(false);
 }

@@ -5,13 +5,17 @@
 #include "platform/core/EntityHandle.h"
 #include "platform/scene/TypeRegistry.h"
 
+#include <string_view>
+
 namespace tf {
 
 // A paged overlay (the first level's how-to-play) that holds the game still while it shows.
-// Each page's button moves on to the next; the last one lets the game run and retires the
+// Each page's button moves on to the next; the last one lets go of the clock and retires the
 // overlay for good.
 class DESTROY : public Component {
 public:
+    static constexpr std::string_view kClockHold = "how-to-play";
+
     EntityHandle image;
     EntityHandle image2;
     EntityHandle image3;
@@ -22,6 +26,7 @@ public:
     static void reflect(Reflector<DESTROY>& r);
 
     void onStart() override;
+    void onDestroy() override;
     void DestroyObject();
     void DestroyObject2();
     void DestroyObject3();

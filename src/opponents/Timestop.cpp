@@ -7,6 +7,12 @@ namespace tf {
 
 void Timestop::reflect(Reflector<Timestop>&) {}
 
-void Timestop::onUpdate() { runtime().time().setTimeScale(0.0f); }
+void Timestop::onUpdate() { runtime().time().hold(kClockHold, 0.0f); }
+
+void Timestop::onSwitched() {
+    if (!isActiveAndEnabled()) runtime().time().release(kClockHold);
+}
+
+void Timestop::onDestroy() { runtime().time().release(kClockHold); }
 
 } // namespace tf

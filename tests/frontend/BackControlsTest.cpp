@@ -33,12 +33,12 @@ Json boardWithBackControl() {
          "components": [{"type": "BoxCollider", "size": [1, 0.2, 1]}]}]})");
 }
 
-TEST(BackButton, ATapOnItGoesBackAfterTheClick) {
+TEST(BackButton, ATapOnItGoesBackBehindTheVeil) {
     TestRuntime t;
     t.loadInline(boardWithBackControl(), "board");
     t.frames(1);
     play(t, Json::array({{{"frame", 0}, {"tap", {{"name", "BackButton"}}}}}));
-    t.frames(8); // 0.13 s after the tap
+    t.frames(29); // the veil is not yet up
     EXPECT_EQ(t->scenes().currentScene(), "board");
     t.frames(3);
     EXPECT_EQ(t->scenes().currentScene(), "title");
@@ -56,12 +56,15 @@ TEST(BackButton, ATapOnAnythingElseStays) {
     EXPECT_EQ(t->scenes().currentScene(), "board");
 }
 
-TEST(BackButton, EscapeGoesBackAtOnce) {
+TEST(BackButton, EscapeGoesBackBehindTheVeilToo) {
     TestRuntime t;
     t.loadInline(boardWithBackControl(), "board");
     t.frames(1);
-    play(t, Json::array({{{"frame", 0}, {"key", "escape"}}}));
+    play(t, Json::array({{{"frame", 0}, {"key", "escape"}}, {{"frame", 5}, {"key", "escape"}}}));
     t.frames(1);
+    EXPECT_TRUE(t->shared<nowLoading>().canFade);
+    EXPECT_EQ(t->scenes().currentScene(), "board");
+    t.frames(31);
     EXPECT_EQ(t->scenes().currentScene(), "title");
 }
 

@@ -75,6 +75,7 @@ TEST(ConquestLevelButtons, AClickOpensTheLevelAndALockedButtonTakesNone) {
     openLevelSelection(t);
     t.frames(1);
     clickNow(t, "One_02");
+    throughTheVeil(t);
     EXPECT_EQ(t->scenes().currentScene(), "conquest-levels");
     const auto refused = pressNow(t, "Two_02");
     ASSERT_TRUE(refused.has_value());
@@ -82,6 +83,7 @@ TEST(ConquestLevelButtons, AClickOpensTheLevelAndALockedButtonTakesNone) {
     EXPECT_EQ(t->scenes().currentScene(), "conquest-levels");
 
     clickNow(t, "One_01");
+    throughTheVeil(t);
     EXPECT_EQ(t->scenes().currentScene(), "conquest-One-01");
 }
 

@@ -2,7 +2,9 @@
 #include "ResultsFixture.h"
 
 #include "battlefield/StoreKeys.h"
+#include "frontend/MenuInput.h"
 #include "frontend/hudManagaer.h"
+#include "frontend/nowLoading.h"
 #include "platform/ads/NoAdvertising.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Entity.h"
@@ -166,7 +168,7 @@ TEST(Hud, LeavingButtonsAreToldApartByName) {
         const int adverts = b.adverts();
         b.tap(c.button);
         EXPECT_EQ(b.entity(c.button).getComponent<MeshRenderer>()->drawnMaterial().color, (Color{1, 0, 0, 1})) << c.button;
-        b.frames(15); // a paused game waits 0.2 s
+        throughTheVeil(b.t);
         EXPECT_EQ(b.adverts(), adverts + 1) << c.button;
         EXPECT_EQ(b.rt().scenes().currentScene(), c.scene) << c.button;
         // A reloaded level starts over, its buttons in their own colours again.
@@ -175,16 +177,49 @@ TEST(Hud, LeavingButtonsAreToldApartByName) {
     }
 }
 
-TEST(Hud, WhilePausedTheWaitBeforeLeavingStretchesAThousandfold) {
+TEST(Hud, LeavingWaitsForTheVeilOnRealTimePausedOrNot) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        HudBoard b;
+        b.load();
+        if (paused) {
+            b.escape();
+            b.frames(1);
+        }
+        b.tap(paused ? "_menu" : "winMenu");
+        EXPECT_TRUE(b.rt().shared<nowLoading>().canFade);
+        b.frames(27); // 0.47 s after the tap
+        EXPECT_EQ(b.rt().scenes().currentScene(), "conquest-One-02");
+        b.frames(4);
+        EXPECT_EQ(b.rt().scenes().currentScene(), "campaign-levels");
+        // Whatever the battle held, the next scene's clock runs.
+        EXPECT_FLOAT_EQ(b.rt().time().timeScale(), 1.0f);
+    }
+}
+
+TEST(Hud, OnceALeaveIsChosenThePauseIsNotOffered) {
     HudBoard b;
     b.load();
+    b.tap("winReply");
     b.escape();
-    b.frames(1);
-    b.tap("_menu");
-    b.frames(9); // 0.15 s
-    EXPECT_EQ(b.rt().scenes().currentScene(), "conquest-One-02");
-    b.frames(6); // past 0.2 s
-    EXPECT_EQ(b.rt().scenes().currentScene(), "campaign-levels");
+    b.tap("pauseBtn");
+    EXPECT_EQ(b.hud().currentPage, hudManagaer::Page::PLAY);
+    EXPECT_FLOAT_EQ(b.rt().time().timeScale(), 1.0f);
+    EXPECT_FALSE(b.entity("PausePlane").activeSelf());
+}
+
+TEST(Hud, ThePauseIsNotOfferedWhileSomethingElseHoldsTheGameStill) {
+    HudBoard b;
+    b.load();
+    b.rt().time().hold("how-to-play", 0.0f);
+    b.escape();
+    b.tap("pauseBtn");
+    EXPECT_EQ(b.hud().currentPage, hudManagaer::Page::PLAY);
+    EXPECT_FALSE(b.rt().time().isHeldBy(hudManagaer::kClockHold));
+    b.rt().time().release("how-to-play");
+    b.escape();
+    EXPECT_EQ(b.hud().currentPage, hudManagaer::Page::PAUSE);
+    EXPECT_FLOAT_EQ(b.rt().time().timeScale(), 0.001f);
 }
 
 TEST(Hud, AspectRatioPlacesTheHudSideways) {

@@ -1,6 +1,7 @@
 // Scripted input for menu tests: one event in the next frame.
 #include "frontend/MenuInput.h"
 
+#include "frontend/nowLoading.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/ui/UserInterface.h"
@@ -30,5 +31,9 @@ void clickNow(TestRuntime& t, const std::string& widget) {
 }
 
 void keyNow(TestRuntime& t, const std::string& key) { inputNow(t, {{"key", key}}, 2); }
+
+void throughTheVeil(TestRuntime& t) {
+    t.frames(static_cast<int>(nowLoading::kCoverSeconds / TestRuntime::kFrame) + 1);
+}
 
 } // namespace tf::test

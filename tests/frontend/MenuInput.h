@@ -18,5 +18,7 @@ std::optional<std::string> pressNow(TestRuntime& t, const std::string& widget);
 // A real mouse click (down, then up the next frame) at the middle of a widget on screen.
 void clickNow(TestRuntime& t, const std::string& widget);
 void keyNow(TestRuntime& t, const std::string& key);
+// Runs the frames a scene change takes behind the loading veil.
+void throughTheVeil(TestRuntime& t);
 
 } // namespace tf::test

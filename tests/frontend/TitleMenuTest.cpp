@@ -14,6 +14,7 @@ TEST(TitleMenu, ConquestOpensItsMenuAndTheSoundIsOn) {
     t->scenes().loadNow("title", false);
     t.frames(1);
     clickNow(t, "ConquestButton");
+    throughTheVeil(t);
     EXPECT_EQ(t->scenes().currentScene(), "conquest-menu");
     EXPECT_EQ(read(t->service<SettingsStore>(), keys::soundEnabled), 1);
     EXPECT_FALSE(t->scenes().exitRequested());

@@ -96,6 +96,7 @@ def build():
          "components": [{"type": "Camera", "fieldOfView": 50, "backgroundColor": INK}]},
         {"name": "Selection", "components": [{"type": "ConquestLevelSelect", "backScene": "conquest-menu"}]},
         {"template": "templates/Music.json"},
+        {"template": "templates/LoadingVeil.json"},
         canvas]}
 
 

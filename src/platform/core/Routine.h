@@ -11,7 +11,8 @@ namespace tf {
 class RoutineScheduler;
 
 // A timed routine: a coroutine that a component starts and that waits on scaled time
-// (co_await wait(seconds)) or one frame (co_await nextFrame()).
+// (co_await wait(seconds)), on real time (co_await waitRealtime(seconds)) or one frame
+// (co_await nextFrame()).
 class Routine {
 public:
     struct promise_type {
@@ -61,6 +62,15 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
+// Real time goes on at any time scale: for what must not stretch with a pause, such as a
+// scene change already on its way.
+struct WaitRealSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle handle) const;
+    void await_resume() const noexcept {}
+};
+
 struct WaitNextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle) const;
@@ -68,6 +78,7 @@ struct WaitNextFrame {
 };
 
 inline WaitSeconds wait(double seconds) { return {seconds}; }
+inline WaitRealSeconds waitRealtime(double seconds) { return {seconds}; }
 inline WaitNextFrame nextFrame() { return {}; }
 
 } // namespace tf

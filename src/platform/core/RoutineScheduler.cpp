@@ -22,6 +22,10 @@ void WaitSeconds::await_suspend(Routine::Handle handle) const {
     handle.promise().scheduler->waitSeconds(handle.promise().slot, seconds);
 }
 
+void WaitRealSeconds::await_suspend(Routine::Handle handle) const {
+    handle.promise().scheduler->waitRealSeconds(handle.promise().slot, seconds);
+}
+
 void WaitNextFrame::await_suspend(Routine::Handle handle) const {
     handle.promise().scheduler->waitNextFrame(handle.promise().slot);
 }
@@ -81,6 +85,10 @@ void RoutineScheduler::waitSeconds(std::uint32_t slot, double seconds) {
     timed_.push({time_.gameTime() + seconds, sequence_++, slot, slots_[slot].generation});
 }
 
+void RoutineScheduler::waitRealSeconds(std::uint32_t slot, double seconds) {
+    realTimed_.push({time_.realTime() + seconds, sequence_++, slot, slots_[slot].generation});
+}
+
 void RoutineScheduler::waitNextFrame(std::uint32_t slot) {
     // Remembers the frame it began waiting in: it goes on in a later frame, never this one.
     nextFrame_.push_back({static_cast<double>(time_.frameCount()), sequence_++, slot, slots_[slot].generation});
@@ -101,7 +109,6 @@ void RoutineScheduler::resumeReady() {
     // Only waits that began before this pass count, so a routine that waits 0 inside the pass
     // goes on next frame instead of looping here.
     const std::uint64_t passStart = sequence_;
-    const double now = time_.gameTime() + kClockSlack;
     ready_.clear();
     const double frame = static_cast<double>(time_.frameCount());
     std::size_t kept = 0;
@@ -112,13 +119,18 @@ void RoutineScheduler::resumeReady() {
             nextFrame_[kept++] = w;
     }
     nextFrame_.resize(kept);
-    while (!timed_.empty() && timed_.top().time <= now && timed_.top().sequence < passStart) {
-        ready_.push_back(timed_.top());
-        timed_.pop();
-    }
+    takeDue(timed_, time_.gameTime(), passStart);
+    takeDue(realTimed_, time_.realTime(), passStart);
     std::sort(ready_.begin(), ready_.end(), [](const Wake& a, const Wake& b) { return a.sequence < b.sequence; });
     for (const Wake& wake : ready_)
         if (slots_[wake.slot].generation == wake.generation && slots_[wake.slot].handle) resume(wake.slot);
+}
+
+void RoutineScheduler::takeDue(WakeHeap& heap, double now, std::uint64_t passStart) {
+    while (!heap.empty() && heap.top().time <= now + kClockSlack && heap.top().sequence < passStart) {
+        ready_.push_back(heap.top());
+        heap.pop();
+    }
 }
 
 void RoutineScheduler::resume(std::uint32_t index) {

@@ -35,10 +35,11 @@ public:
     void resumeReady();
 
     std::size_t runningCount() const { return slots_.size() - freeSlots_.size(); }
-    std::size_t waitingCount() const { return timed_.size() + nextFrame_.size(); }
+    std::size_t waitingCount() const { return timed_.size() + realTimed_.size() + nextFrame_.size(); }
 
     // Called by the awaitables of the routine that is running.
     void waitSeconds(std::uint32_t slot, double seconds);
+    void waitRealSeconds(std::uint32_t slot, double seconds);
     void waitNextFrame(std::uint32_t slot);
     void reportException(std::uint32_t slot);
 
@@ -61,7 +62,10 @@ private:
         bool operator>(const Wake& o) const { return time != o.time ? time > o.time : sequence > o.sequence; }
     };
 
+    using WakeHeap = std::priority_queue<Wake, std::vector<Wake>, std::greater<>>;
+
     void stopOwned(const Component& owner);
+    void takeDue(WakeHeap& heap, double now, std::uint64_t passStart);
     void resume(std::uint32_t slot);
     void release(std::uint32_t slot);
 
@@ -69,7 +73,8 @@ private:
     Log& log_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::priority_queue<Wake, std::vector<Wake>, std::greater<>> timed_;
+    WakeHeap timed_;     // on game time
+    WakeHeap realTimed_; // on real time
     std::vector<Wake> nextFrame_;
     std::vector<Wake> ready_;
     std::uint64_t sequence_ = 0;

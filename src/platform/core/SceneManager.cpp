@@ -100,7 +100,7 @@ void SceneManager::swapIn(const Request& request, EntityBatch batch) {
     runtime_.scene().clearForLoad();
     current_ = request.name;
     currentPath_ = request.path;
-    runtime_.time().resetLevelTime();
+    runtime_.time().startScene();
     runtime_.scene().adopt(std::move(batch));
     runtime_.sceneLoaded();
 }
