@@ -9,6 +9,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Assets.h"
 
+#include "platform/render/TextMesh.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -91,6 +93,23 @@ TEST(BattlefieldCombat, ArrivalsReinforceFriendsAndFightEveryoneElse) {
                       std::to_string(f.power / 2) + " Killed in Retreat!");
         }
     }
+}
+
+// Made in a physics step, the text has its start before the frame is drawn: it never shows its
+// template's words.
+TEST(BattlefieldCombat, TheRetreatTextShowsItsNumberFromTheFrameItAppears) {
+    Battle b;
+    b.load(Board().base({.node = 1, .garrison = 10}));
+    b.frames(1);
+    b.base(1).activateGoodRetreat();
+    b.sendConvoy(b.positionOf(1) + glm::vec3(0.05f, 0.0f, 0.0f), 1, troopSide::enemy, troopType::ground, 7);
+    Entity* text = nullptr;
+    for (int frame = 0; frame < 20 && !text; ++frame) {
+        b.frames(1);
+        text = b.rt().scene().find("RetreatText");
+    }
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getComponent<TextMesh>()->text, "3 Killed in Retreat!");
 }
 
 TEST(BattlefieldCombat, ACapturedBaseTakesTheVictorsNameAndLook) {

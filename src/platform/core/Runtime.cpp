@@ -33,6 +33,9 @@ void Runtime::runFrame(float elapsedSeconds) {
     scene_.runLateUpdates();
     scene_.processDestroys();
     scenes_.endOfFrame();
+    // Whatever was made during this frame (in a physics step, an update, a newly loaded scene)
+    // starts before it is first drawn, so nothing shows its template's defaults for a frame.
+    scene_.runStarts();
     for (Service* s : services_) s->endFrame();
     for (Service* s : services_) s->draw();
     scene_.runInterface();

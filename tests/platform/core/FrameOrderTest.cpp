@@ -77,6 +77,38 @@ TEST(FrameOrder, ComponentsMadeDuringAFrameStartOnTheNext) {
     EXPECT_EQ(drainHooks(t), (Events{"L:start", "L:update", "L:late"}));
 }
 
+// A maker of recorders in its physics steps and its updates.
+class Maker : public Component {
+public:
+    void onPhysicsStep() override { make("P"); }
+    void onUpdate() override { make("U"); }
+    void make(const char* label) {
+        if (made_.find(label) != std::string::npos) return;
+        made_ += label;
+        runtime().scene().createEntity(label).addComponent<Recorder>().label = label;
+    }
+
+private:
+    std::string made_;
+};
+
+TEST(FrameOrder, ComponentsMadeInAFrameStartBeforeItIsDrawn) {
+    TestRuntime t;
+    t.loadInline(Json::parse(R"({"entities": []})"));
+    t.frames(1);
+    t->scene().createEntity("maker").addComponent<Maker>();
+    for (int frame = 0; frame < 3; ++frame) {
+        t.frames(1);
+        for (const char* made : {"P", "U"}) {
+            const Entity* e = t->scene().find(made);
+            EXPECT_TRUE(!e || e->getComponent<Recorder>()->hasStarted()) << made;
+        }
+    }
+    const Events events = drainHooks(t);
+    for (const char* started : {"P:start", "U:start"})
+        EXPECT_EQ(std::count(events.begin(), events.end(), started), 1) << started;
+}
+
 TEST(FrameOrder, DeactivatedDuringCreateNeverStartsUntilActive) {
     TestRuntime t;
     t.loadInline(Json::parse(R"({"entities": [
