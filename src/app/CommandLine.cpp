@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 #include <CLI/CLI.hpp>
 
@@ -70,8 +71,10 @@ std::string shown(double value) {
 
 // NaN passes every range check, so the checks are written to fail on it.
 void checkTimes(const CommandLine& out) {
-    if (!(out.frameTime >= 0.0001f && out.frameTime <= 1.0f))
-        throw CLI::ValidationError("--dt: expected seconds from 0.0001 to 1, got " + shown(out.frameTime));
+    // Longer frames would be cut to the runtime's longest one, so they are refused rather than altered.
+    if (!(out.frameTime >= 0.0001f && out.frameTime <= Time::kMaxFrameTime))
+        throw CLI::ValidationError("--dt: expected seconds from 0.0001 to 1/3 (longer frames are cut to 1/3), got " +
+                                   shown(out.frameTime));
     if (!out.seconds) return;
     const double frames = *out.seconds / static_cast<double>(out.frameTime);
     if (!(*out.seconds >= 0.0) || !(frames < static_cast<double>(std::numeric_limits<long long>::max())))
@@ -99,11 +102,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     app.add_option("--seed", seed, "Seed of the game's random draws (default 0)");
     auto* frames = app.add_option("--frames", frameCount, "Frames to run, then stop");
     app.add_option("--seconds", out.seconds, "Game seconds to run, then stop")->excludes(frames);
-    app.add_option("--dt", out.frameTime, "Frame time of headless runs in seconds (default 1/60)");
+    app.add_option("--dt", out.frameTime, "Frame time of headless runs in seconds (default 1/60, at most 1/3)");
     app.add_option("--input", out.inputScript, "Input script (JSON) to replay");
     app.add_option("--dump", out.dumpPath, "Write the state dump here at the end of the run");
     std::vector<std::string> dumpsAt, screenshotsAt;
-    app.add_option("--dump-at", dumpsAt, "FRAME:PATH: write the state dump after that frame")->allow_extra_args(false);
+    app.add_option("--dump-at", dumpsAt, "FRAME:PATH: write the state dump after that frame (0: before the first)")->allow_extra_args(false);
     app.add_option("--screenshot-at", screenshotsAt, "FRAME:PATH: write a PNG of the window after that frame")
         ->allow_extra_args(false);
     app.add_option("--data-dir", out.dataDir, "Folder of the settings store (default: the user's data folder)");

@@ -63,10 +63,24 @@ bool limitReached(const CommandLine& cl, const Runtime& runtime) {
     return cl.seconds && runtime.time().realTime() >= *cl.seconds;
 }
 
+// A frame the run never draws or never reaches cannot be dumped or shot: refused, not skipped.
+std::optional<std::string> unreachableFrame(const CommandLine& cl) {
+    for (const FrameFile& f : cl.screenshotsAt)
+        if (f.frame == 0) return "--screenshot-at 0: nothing is drawn before frame 1";
+    const std::optional<long long> limit = cl.frameLimit();
+    if (!limit || !(cl.headless || cl.frames)) return std::nullopt;
+    for (const auto* files : {&cl.dumpsAt, &cl.screenshotsAt})
+        for (const FrameFile& f : *files)
+            if (f.frame > *limit)
+                return "frame " + std::to_string(f.frame) + " comes after the last frame of the run, " + std::to_string(*limit);
+    return std::nullopt;
+}
+
 } // namespace
 
 int run(const CommandLine& cl) {
     if (cl.headless && !cl.screenshotsAt.empty()) return failRun("--screenshot-at needs a window");
+    if (const std::optional<std::string> refused = unreachableFrame(cl)) return failRun(*refused);
 
     BootOptions boot;
     boot.runtime.seed = cl.seed;
@@ -117,6 +131,10 @@ int run(const CommandLine& cl) {
     for (const FrameFile& f : cl.dumpsAt) dumpsAt.emplace(f.frame, f.path);
     for (const FrameFile& f : cl.screenshotsAt) screenshotsAt.emplace(f.frame, f.path);
     Renderer* renderer = runtime->findService<Renderer>();
+
+    // Frame 0 is the scene as loaded, before anything has run.
+    for (auto [it, end] = dumpsAt.equal_range(0); it != end; ++it)
+        if (!writeStateDump(*runtime, it->second)) return failRun("cannot write the dump " + it->second);
 
     FrameClock clock(cl);
     while (!runtime->scenes().exitRequested() && !limitReached(cl, *runtime)) {

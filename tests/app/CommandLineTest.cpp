@@ -61,6 +61,13 @@ TEST(CommandLine, FailuresAreOneLineAndNonZero) {
         {"--window 12 --frames 1" + quiet, "--window"},
         {"--scene-file " + kFixtures + "plain.json --input " + kFixtures + "plain.json" + quiet, "expected an array of events"},
         {"--scene-file " + kFixtures + "plain.json --dump-at 5 --frames 1" + quiet, "FRAME:PATH"},
+        // Frames above 1/3 s would be cut short without a word.
+        {"--scene-file " + kFixtures + "plain.json --dt 0.5 --frames 1" + quiet, "--dt"},
+        {"--scene-file " + kFixtures + "plain.json --dump-at 3:" + (dir.path() / "late.json").string() + " --frames 2" + quiet,
+         "frame 3 comes after the last frame of the run, 2"},
+        {"--scene-file " + kFixtures + "plain.json --screenshot-at 0:" + (dir.path() / "shot.png").string() +
+             " --frames 2 --window 64x64 --quiet --data-dir " + dir.path().string(),
+         "--screenshot-at 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -69,6 +76,18 @@ TEST(CommandLine, FailuresAreOneLineAndNonZero) {
         EXPECT_NE(r.output.find(c.expected), std::string::npos) << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
     }
+}
+
+TEST(CommandLine, ADumpAtFrameZeroIsTheSceneAsLoadedAndTheLongestFrameIsAThird) {
+    ScratchDir dir;
+    const auto first = dir.path() / "first.json";
+    const Result r = runBinary("--headless --quiet --scene-file " + kFixtures + "plain.json --frames 3 --dt 0.3333 --data-dir " +
+                               dir.path().string() + " --dump-at 0:" + first.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const Json dump = Json::parse(readFile(first));
+    EXPECT_EQ(dump["frame"], 0);
+    EXPECT_EQ(dump["levelTime"], 0.0);
+    EXPECT_EQ(dump["scene"], "plain");
 }
 
 TEST(CommandLine, HelpDocumentsEveryOption) {
