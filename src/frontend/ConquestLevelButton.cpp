@@ -32,6 +32,7 @@ void ConquestLevelButton::onCreate() {
             const float record = level.endless ? read(store, keys::endlessBestTime)
                                                : store.getFloat(keys::userRecord(level.level, level.campaign));
             text->text = record > 0.0f ? readClock(record).text : "";
+            best->setActive(record > 0.0f);
         }
     // The endless level's hint gives way to its record once there is one.
     if (Entity* hint = level.endless ? entity().findChild("Hint") : nullptr)

@@ -13,6 +13,8 @@
 #include "platform/render/TapRay.h"
 #include "platform/store/SettingsStore.h"
 
+#include <algorithm>
+
 namespace tf {
 
 namespace {
@@ -25,7 +27,8 @@ constexpr glm::vec3 kAfterBattle{8.88f, 0.0f, 5.14f};
 
 std::optional<float> hudSideFor(float aspect) {
     if (aspect > 1.6f && aspect <= 1.67f) return 8.88f;
-    if (aspect > 1.67f && aspect <= 1.78f) return 8.88f + (aspect - 1.67f) * 3.4f;
+    // Past 16:9 the same rule goes on, so the buttons keep to the right edge of any wide screen.
+    if (aspect > 1.67f) return 8.88f + (aspect - 1.67f) * 3.4f;
     if (aspect >= 1.5f && aspect <= 1.6f) return 8.88f - 3.0f * (1.67f - aspect);
     return std::nullopt;
 }
@@ -84,7 +87,14 @@ void hudManagaer::onUpdate() {
 }
 
 void hudManagaer::onLateUpdate() {
-    if (runtime().shared<MatchState>().GameIsFinished) transform().setLocalPosition(kAfterBattle);
+    if (!runtime().shared<MatchState>().GameIsFinished) return;
+    // The place after the battle, but as far out as the screen puts the HUD.
+    glm::vec3 at = kAfterBattle;
+    const glm::ivec2 screen = runtime().screenSize();
+    if (screen.y > 0)
+        if (const std::optional<float> side = hudSideFor(static_cast<float>(screen.x) / static_cast<float>(screen.y)))
+            at.x = std::max(at.x, *side);
+    transform().setLocalPosition(at);
 }
 
 // Left from the pause page: the silence was the pause's, not the next scene's.

@@ -68,6 +68,18 @@ TEST(ConquestLevelButtons, ShowTheStoredBestTimeOrNothing) {
     EXPECT_EQ(bestTime("Two_01"), "10 : 00");
     EXPECT_EQ(bestTime("One_04"), "");
     EXPECT_EQ(bestTime("Two_03"), "");
+    // Its dark pill shows only with a time in it.
+    EXPECT_TRUE(t.entity("One_03").findChild("BestTime")->activeSelf());
+    EXPECT_FALSE(t.entity("One_04").findChild("BestTime")->activeSelf());
+}
+
+TEST(ConquestLevelButtons, TheEndlessButtonShowsItsOwnRecordsNotLevelOnes) {
+    TestRuntime t;
+    SettingsStore& store = t->service<SettingsStore>();
+    store.setFloat(keys::userRecord(1, 1), 40.0f);
+    write(store, keys::endlessWavesSurvived, 4);
+    openLevelSelection(t);
+    EXPECT_EQ(t.entity("Endless").findChild("Hint")->getComponent<UiText>()->text, "4 waves survived");
 }
 
 TEST(ConquestLevelButtons, AClickOpensTheLevelAndALockedButtonTakesNone) {

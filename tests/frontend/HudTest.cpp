@@ -228,7 +228,7 @@ TEST(Hud, AspectRatioPlacesTheHudSideways) {
     EXPECT_NEAR(*hudSideFor(1.6f), 8.67f, 1e-4f);
     EXPECT_NEAR(*hudSideFor(1.65f), 8.88f, 1e-4f);
     EXPECT_FALSE(hudSideFor(4.0f / 3.0f));
-    EXPECT_FALSE(hudSideFor(2.0f));
+    EXPECT_NEAR(*hudSideFor(2400.0f / 1080.0f), 10.7567f, 1e-3f); // wider screens keep to the edge
 
     HudBoard wide;
     wide.load();
@@ -239,12 +239,21 @@ TEST(Hud, AspectRatioPlacesTheHudSideways) {
     EXPECT_FLOAT_EQ(square.entity("HUD").transform().localPosition().x, 7.5f);
 }
 
-TEST(Hud, MovesToItsPlaceOnceTheBattleIsDecided) {
-    HudBoard b;
-    b.load();
-    b.rt().shared<gameManager>().GameIsFinished = true;
-    b.frames(1);
-    EXPECT_EQ(b.entity("HUD").transform().localPosition(), glm::vec3(8.88f, 0.0f, 5.14f));
+TEST(Hud, MovesToItsPlaceOnceTheBattleIsDecidedKeepingToTheScreensEdge) {
+    const struct {
+        glm::ivec2 screen;
+        float x;
+    } cases[] = {{{1024, 768}, 8.88f}, {{1280, 720}, 9.2464f}, {{2400, 1080}, 10.7567f}};
+    for (const auto& c : cases) {
+        HudBoard b;
+        b.rt().setScreenSize(c.screen);
+        b.load();
+        b.rt().shared<gameManager>().GameIsFinished = true;
+        b.frames(1);
+        const glm::vec3 at = b.entity("HUD").transform().localPosition();
+        EXPECT_NEAR(at.x, c.x, 1e-3f) << c.screen.x;
+        EXPECT_EQ(glm::vec2(at.y, at.z), glm::vec2(0.0f, 5.14f));
+    }
 }
 
 } // namespace

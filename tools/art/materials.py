@@ -45,6 +45,8 @@ def main(out_dir):
     write(out_dir, "selection_ring", {"color": [1, 1, 1, 0.98], "mainTexture": "textures/selection_ring.png",
                                       "unlit": True})
     write(out_dir, "unit_badge", {"color": "#FFFFFF", "mainTexture": "textures/unit_badge.png", "unlit": True})
+    # The light plate under a convoy's number, so it reads over any base or ground.
+    write(out_dir, "convoy_count", {"color": "#F3EFE6", "unlit": True})
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ the endless level, with a way back to the conquest menu.
 
 Each level button carries a ConquestLevelButton naming its level scene; the component opens or
 locks it from the stored progress and fills in the best time. The children it looks for are
-"Number" (shown while open), "Lock" (shown while locked) and "BestTime"."""
+"Number" (shown while open), "Lock" (shown while locked) and "BestTime" (shown with a record)."""
 
 import json
 import os
@@ -53,9 +53,11 @@ def level_button(path, scene, text, position, size, color, best_time=True, hint=
     children = [{"name": "Number", "components": [rect((0, 10 if best_time or hint else 0), size), label(text, number_size, PAPER)]},
                 padlock()]
     if best_time:
-        children.append({"name": "BestTime", "components": [rect((0, 8), (0, 24), (0, 0), (1, 0), (0.5, 0)), label("", 17, GOLD)]})
+        # Gold on a dark pill reads on the button's blue at any size; shown once there is a time.
+        children.append({"name": "BestTime", "components": [rect((0, 6), (88, 28), (0.5, 0), (0.5, 0), (0.5, 0)),
+                                                            panel("#1E2228D9", 14), label("", 22, GOLD)]})
     if hint:
-        children.append({"name": "Hint", "components": [rect((0, 8), (0, 24), (0, 0), (1, 0), (0.5, 0)), label(hint, 17, PAPER, False)]})
+        children.append({"name": "Hint", "components": [rect((0, 8), (0, 24), (0, 0), (1, 0), (0.5, 0)), label(hint, 20, PAPER, False)]})
     return {"name": path.rsplit("/", 1)[-1],
             "components": [rect(position, size), panel(color, 16, True),
                            {"type": "UiButton", "disabledColor": LOCKED_TINT,

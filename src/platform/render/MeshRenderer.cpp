@@ -13,6 +13,7 @@ void MeshRenderer::reflectFields(Reflector<Owner>& r) {
         .field("castShadows", &MeshRenderer::castShadows)
         .field("receiveShadows", &MeshRenderer::receiveShadows)
         .field("billboard", &MeshRenderer::billboard)
+        .field("sortingLayer", &MeshRenderer::sortingLayer)
         .shown("drawnColor", &MeshRenderer::drawnColor)
         .shown("drawnTextureOffset", &MeshRenderer::drawnTextureOffset);
 }

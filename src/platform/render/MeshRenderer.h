@@ -24,6 +24,9 @@ public:
     bool receiveShadows = true;
     // Turns to face the camera every frame (sprites).
     bool billboard = false;
+    // Among see-through renderers, a lower layer draws first, under the higher ones, whatever
+    // the distances; a sweep painted on the ground stays under a see-through base above it.
+    int sortingLayer = 0;
 
     static void reflect(Reflector<MeshRenderer>& r) { reflectFields(r); }
 

@@ -173,7 +173,8 @@ void RenderQueueBuilder::gather(const MeshRenderer& renderer, const glm::mat4& m
     }
     if (!sphereVisible(at.planes, centre, radius)) return;
     if (material.transparent())
-        blended_.push_back({glm::dot(centre - queue.cameraPosition, at.cameraForward), std::move(proto), instance});
+        blended_.push_back({renderer.sortingLayer, glm::dot(centre - queue.cameraPosition, at.cameraForward),
+                            std::move(proto), instance});
     else
         opaque_.add(proto.key, proto, instance);
 }
@@ -217,9 +218,12 @@ void RenderQueueBuilder::sortNearestFirst(RenderQueue& queue, const glm::vec3& c
     queue.opaque = std::move(sorted);
 }
 
-// Far to near, so blending sees what lies behind; neighbours that agree still share a batch.
+// Layer by layer, far to near, so blending sees what lies behind; neighbours that agree still
+// share a batch.
 void RenderQueueBuilder::emitBlended(RenderQueue& queue) {
-    std::stable_sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+    std::stable_sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.depth > b.depth;
+    });
     for (Blended& b : blended_) {
         if (queue.transparent.empty() || queue.transparent.back().key != b.proto.key) {
             b.proto.firstInstance = queue.instances.size();

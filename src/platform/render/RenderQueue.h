@@ -111,6 +111,7 @@ private:
         std::vector<std::pair<std::uint32_t, InstanceData>> items_;
     };
     struct Blended {
+        int layer;
         float depth;
         Batch proto;
         InstanceData instance;

@@ -122,6 +122,20 @@ TEST(RenderQueue, SeeThroughDrawsFarToNearAndCastsNoShadow) {
     EXPECT_EQ(instancesIn(queue.casters), 1u);
 }
 
+TEST(RenderQueue, ALowerSortingLayerDrawsFirstWhateverTheDistance) {
+    QueueScene s;
+    Json ground = renderer("cube", "materials/glass.json");
+    ground["sortingLayer"] = -1;
+    s.entities.push_back(entityWith("near", {0, 0, 5}, {ground}));
+    s.entities.push_back(entityWith("far", {0, 0, 20}, {renderer("cube", "materials/glass.json")}));
+    s.entities.push_back(entityWith("middle", {0, 0, 10}, {renderer("cube", "materials/glass.json")}));
+    const RenderQueue queue = s.build();
+    ASSERT_EQ(instancesIn(queue.transparent), 3u);
+    std::vector<float> depths;
+    for (std::size_t i = 0; i < 3; ++i) depths.push_back(queue.instances[queue.transparent[0].firstInstance + i].model[3].z);
+    EXPECT_EQ(depths, (std::vector<float>{5.0f, 20.0f, 10.0f}));
+}
+
 TEST(RenderQueue, BillboardsTurnToTheCamera) {
     QueueScene s;
     s.entities[0]["transform"]["rotation"] = {20, 30, 0};
