@@ -73,7 +73,8 @@ std::string shown(double value) {
 void checkTimes(const CommandLine& out) {
     // Longer frames would be cut to the runtime's longest one, so they are refused rather than altered.
     if (!(out.frameTime >= 0.0001f && out.frameTime <= Time::kMaxFrameTime))
-        throw CLI::ValidationError("--dt: expected seconds from 0.0001 to 1/3, got " + shown(out.frameTime));
+        throw CLI::ValidationError("--dt: expected seconds from 0.0001 to 1/3 (longer frames are cut to 1/3), got " +
+                                   shown(out.frameTime));
     if (!out.seconds) return;
     const double frames = *out.seconds / static_cast<double>(out.frameTime);
     if (!(*out.seconds >= 0.0) || !(frames < static_cast<double>(std::numeric_limits<long long>::max())))

@@ -2,14 +2,12 @@
 #include "battlefield/globalTouchManager.h"
 
 #include "battlefield/ComponentOf.h"
-#include "battlefield/InterfaceCover.h"
 #include "battlefield/TimeText.h"
 #include "battlefield/baseManager.h"
 #include "battlefield/ConquestState.h"
 #include "battlefield/sceneGraph.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Runtime.h"
-#include "platform/input/Input.h"
 #include "platform/render/TapRay.h"
 
 namespace tf {
@@ -64,8 +62,7 @@ Routine globalTouchManager::handleTap() {
     if (!s.tapEnabled) co_return;
     // Unlike the menus, the battlefield takes a click as its button goes down.
     const std::optional<TapRay> tap = castTap(runtime(), TapEdge::Press);
-    // What covers the board takes the taps that land on it.
-    if (!tap || coveredByInterface(runtime(), *tapPoint(runtime().service<Input>(), TapEdge::Press))) co_return;
+    if (!tap) co_return;
     ray = tap->ray;
     hitInfo = tapHitOf(tap->hit);
     if (!tap->hit) co_return;
@@ -96,8 +93,6 @@ Routine globalTouchManager::handleTap() {
         co_return;
     }
     from->canCreateTroops = true;
-    // One selection, one order: a second tap within the hold finds nothing selected.
-    s.selectedBase = {};
     co_await wait(kOrderHold);
     deactiveSelection();
 }

@@ -10,9 +10,6 @@
 
 namespace tf {
 
-namespace {
-} // namespace
-
 void backToButton::reflect(Reflector<backToButton>& r) {
     r.field("backTo", &backToButton::backTo)
         .field("menuClickSfx", &backToButton::menuClickSfx)

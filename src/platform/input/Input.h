@@ -81,6 +81,9 @@ public:
     // press widgets: the screen point of an entity, and a press that returns an error or "".
     std::function<std::optional<glm::vec2>(const Entity&)> screenPointOf;
     std::function<std::string(Entity&)> pressWidget;
+    // Filled in by the interface module: whether a widget that stops pointers covers a screen
+    // point, so that a tap there is the widget's and not the 3D scene's below it.
+    std::function<bool(glm::vec2)> interfaceCovers;
 
 private:
     static bool valid(int button) { return button >= 0 && button < kMouseButtons; }

@@ -173,8 +173,8 @@ void RenderQueueBuilder::gather(const MeshRenderer& renderer, const glm::mat4& m
     }
     if (!sphereVisible(at.planes, centre, radius)) return;
     if (material.transparent())
-        blended_.push_back({renderer.sortingLayer, glm::dot(centre - queue.cameraPosition, at.cameraForward), std::move(proto),
-                            instance});
+        blended_.push_back({renderer.sortingLayer, glm::dot(centre - queue.cameraPosition, at.cameraForward),
+                            std::move(proto), instance});
     else
         opaque_.add(proto.key, proto, instance);
 }

@@ -15,7 +15,10 @@ std::optional<glm::vec2> tapPoint(const Input& input, TapEdge edge) {
 }
 
 std::optional<TapRay> castTap(Runtime& runtime, TapEdge edge) {
-    const std::optional<glm::vec2> point = tapPoint(runtime.service<Input>(), edge);
+    const Input& input = runtime.service<Input>();
+    const std::optional<glm::vec2> point = tapPoint(input, edge);
+    // What is on top takes the tap: one that lands on the interface never reaches the scene.
+    if (point && input.interfaceCovers && input.interfaceCovers(*point)) return std::nullopt;
     const Camera* camera = point ? Camera::main(runtime) : nullptr;
     if (!camera) return std::nullopt;
     TapRay tap;

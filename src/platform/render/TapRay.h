@@ -26,7 +26,8 @@ struct TapRay {
     std::optional<RaycastHit> hit; // the first thing the ray meets, however far
 };
 
-// None when there was no tap this frame, or no camera to cast from.
+// None when there was no tap this frame, the interface covers its point, or there is no camera
+// to cast from.
 std::optional<TapRay> castTap(Runtime& runtime, TapEdge edge);
 
 } // namespace tf

@@ -43,7 +43,9 @@ void registerUiTypes() {
 void addUserInterface(Runtime& runtime) {
     addFontKind(runtime.service<Assets>());
     UserInterface& ui = runtime.addService(std::make_unique<UserInterface>(runtime));
-    runtime.service<Input>().pressWidget = [&ui](Entity& widget) { return ui.press(widget); };
+    Input& input = runtime.service<Input>();
+    input.pressWidget = [&ui](Entity& widget) { return ui.press(widget); };
+    input.interfaceCovers = [&ui](glm::vec2 point) { return ui.blocksPointerAt(point); };
 }
 
 } // namespace tf
