@@ -93,6 +93,8 @@ Routine globalTouchManager::handleTap() {
         co_return;
     }
     from->canCreateTroops = true;
+    // One selection, one order: a second tap within the hold finds nothing selected.
+    s.selectedBase = {};
     co_await wait(kOrderHold);
     deactiveSelection();
 }
