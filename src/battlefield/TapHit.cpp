@@ -10,22 +10,13 @@ TapHit::TapHit(const RaycastHit& hit)
 
 TapHit tapHitOf(const std::optional<RaycastHit>& hit) { return hit ? TapHit(*hit) : TapHit{}; }
 
-namespace {
-template <class T>
-void readMember(const Json& json, const char* key, T& out, ReadContext& ctx) {
-    if (!json.contains(key)) return;
-    PathSegment segment(ctx, std::string(key));
-    FieldCodec<T>::read(json[key], out, ctx);
-}
-} // namespace
-
 void FieldCodec<TapHit>::read(const Json& json, TapHit& out, ReadContext& ctx) {
     if (!json.is_object()) ctx.fail("expected an object with entity, point, normal and distance");
     out = {};
-    readMember(json, "entity", out.entity, ctx);
-    readMember(json, "point", out.point, ctx);
-    readMember(json, "normal", out.normal, ctx);
-    readMember(json, "distance", out.distance, ctx);
+    readObjectMember(json, "entity", out.entity, ctx);
+    readObjectMember(json, "point", out.point, ctx);
+    readObjectMember(json, "normal", out.normal, ctx);
+    readObjectMember(json, "distance", out.distance, ctx);
 }
 
 Json FieldCodec<TapHit>::write(const TapHit& value) {
@@ -38,8 +29,8 @@ Json FieldCodec<TapHit>::write(const TapHit& value) {
 void FieldCodec<Ray>::read(const Json& json, Ray& out, ReadContext& ctx) {
     if (!json.is_object() || !json.contains("origin") || !json.contains("direction"))
         ctx.fail("expected an object with origin and direction");
-    readMember(json, "origin", out.origin, ctx);
-    readMember(json, "direction", out.direction, ctx);
+    readObjectMember(json, "origin", out.origin, ctx);
+    readObjectMember(json, "direction", out.direction, ctx);
 }
 
 Json FieldCodec<Ray>::write(const Ray& value) {

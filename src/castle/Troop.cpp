@@ -3,21 +3,12 @@
 
 namespace tf {
 
-namespace {
-template <class T>
-void readMember(const Json& json, const char* key, T& out, ReadContext& ctx) {
-    if (!json.contains(key)) return;
-    PathSegment segment(ctx, std::string(key));
-    FieldCodec<T>::read(json[key], out, ctx);
-}
-} // namespace
-
 void FieldCodec<Troop>::read(const Json& json, Troop& out, ReadContext& ctx) {
     if (!json.is_object()) ctx.fail("expected an object with deployableTroops, troopCosts and buttonImage");
     out = {};
-    readMember(json, "deployableTroops", out.deployableTroops, ctx);
-    readMember(json, "troopCosts", out.troopCosts, ctx);
-    readMember(json, "buttonImage", out.buttonImage, ctx);
+    readObjectMember(json, "deployableTroops", out.deployableTroops, ctx);
+    readObjectMember(json, "troopCosts", out.troopCosts, ctx);
+    readObjectMember(json, "buttonImage", out.buttonImage, ctx);
 }
 
 Json FieldCodec<Troop>::write(const Troop& value) {

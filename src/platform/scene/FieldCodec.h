@@ -173,4 +173,12 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// Reads the member `key` of an object into out when the object has it, so that an error names it.
+template <class T>
+void readObjectMember(const Json& json, const char* key, T& out, ReadContext& ctx) {
+    if (!json.contains(key)) return;
+    PathSegment segment(ctx, std::string(key));
+    FieldCodec<T>::read(json[key], out, ctx);
+}
+
 } // namespace tf
