@@ -238,15 +238,14 @@ TEST(BattlefieldTaps, OneSelectionGivesOneOrderHoweverFastTheNextTapComes) {
     Battle b;
     b.load(field(20));
     b.frames(1);
-    b.tapBase(1);
-    b.tapBase(1);
+    b.tapBase(1); // half: 10 of the 20
     b.tapBase(2); // the order
     b.tapBase(3); // the next frame, inside the order's hold: nothing is selected any more
     b.frames(2);
     ASSERT_EQ(b.convoys().size(), 1u);
-    EXPECT_EQ(b.convoys().front()->troopPower, 20);
+    EXPECT_EQ(b.convoys().front()->troopPower, 10);
     EXPECT_EQ(b.convoys().front()->destination.get(), &b.baseEntity(2));
-    EXPECT_EQ(b.base(1).baseCurrentPopulation, 0);
+    EXPECT_EQ(b.base(1).baseCurrentPopulation, 10);
     expectNothingSelected(b);
 }
 
