@@ -45,8 +45,8 @@ Json castleAt(const std::string& name, const std::string& tag, const glm::vec3& 
             {"components", Json::array({{{"type", "Castle"}, {"lives", lives}, {"size", size}}})}};
 }
 
-Json unit(const UnitSpec& spec) {
-    const bool player = spec.tag == "Knight";
+Json unit(const UnitSetup& setup) {
+    const bool player = setup.tag == "Knight";
     Json character = {{"type", "Character"},
                       {"lives", 10},
                       {"damage", 2},
@@ -55,9 +55,9 @@ Json unit(const UnitSpec& spec) {
                       {"addGold", 5},
                       {"attackTag", player ? "Enemy" : "Knight"},
                       {"attackCastleTag", player ? "Enemy Castle" : "Player Castle"}};
-    character.update(spec.character);
+    character.update(setup.character);
     Json agent = {{"type", "NavMeshAgent"}, {"stoppingDistance", 1.5}, {"radius", 0.4}};
-    agent.update(spec.agent);
+    agent.update(setup.agent);
     const Json healthBar = {
         {"name", "Health"},
         {"components", Json::array({{{"type", "Canvas"}},
@@ -69,16 +69,16 @@ Json unit(const UnitSpec& spec) {
                                                                 {"anchorMax", {1, 1}},
                                                                 {"sizeDelta", {0, 0}}},
                                                                {{"type", "UiSlider"}, {"interactable", false}}})}}})}};
-    return {{"name", spec.name},
-            {"tag", spec.tag},
-            {"transform", {{"position", vec3(spec.at)}}},
+    return {{"name", setup.name},
+            {"tag", setup.tag},
+            {"transform", {{"position", vec3(setup.at)}}},
             {"components", Json::array({agent,
                                         {{"type", "CapsuleCollider"}, {"radius", 0.4}, {"height", 1.8}, {"center", {0, 0.9, 0}}},
                                         character})},
             {"children", Json::array({healthBar, {{"name", "selected object"}}})}};
 }
 
-TemplateRef unitTemplate(const UnitSpec& spec) { return inlineTemplate(spec.name + ".json", unit(spec)); }
+TemplateRef unitTemplate(const UnitSetup& setup) { return inlineTemplate(setup.name + ".json", unit(setup)); }
 
 void CastleBattle::load(std::vector<Json> entities) {
     entities.insert(entities.begin(), overheadCamera());

@@ -23,15 +23,15 @@ Json castleAt(const std::string& name, const std::string& tag, const glm::vec3& 
 
 // A unit: tagged "Knight" (the player's) or "Enemy", fighting the other side, with a navigation
 // agent, a collider, a health bar and a selection marker. `character` and `agent` add fields.
-struct UnitSpec {
+struct UnitSetup {
     std::string name;
     std::string tag = "Knight";
     glm::vec3 at{0.0f};
     Json character = Json::object();
     Json agent = Json::object();
 };
-Json unit(const UnitSpec& spec);
-TemplateRef unitTemplate(const UnitSpec& spec);
+Json unit(const UnitSetup& setup);
+TemplateRef unitTemplate(const UnitSetup& setup);
 
 // A unit component reflected as "archer", standing in for the archers' own until they exist.
 void registerArcherStandIn();

@@ -68,9 +68,9 @@ TemplateRef buttonTemplate() {
                            {"children", Json::array({{{"name", "Label"}, {"components", Json::array({{{"type", "UiText"}}})}}})}});
 }
 
-Troop troop(const UnitSpec& spec, int price) {
+Troop troop(const UnitSetup& setup, int price) {
     Troop t;
-    t.deployableTroops = unitTemplate(spec);
+    t.deployableTroops = unitTemplate(setup);
     t.troopCosts = price;
     return t;
 }

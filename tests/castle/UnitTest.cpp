@@ -15,12 +15,12 @@ namespace {
 constexpr float kDt = TestRuntime::kFrame;
 
 // Units that stand where they are put, so distances stay exact.
-UnitSpec standing(const std::string& name, const std::string& tag, const glm::vec3& at, Json character = Json::object()) {
+UnitSetup standing(const std::string& name, const std::string& tag, const glm::vec3& at, Json character = Json::object()) {
     return {name, tag, at, std::move(character), {{"speed", 0}}};
 }
 
 // A peaceful enemy: it hurts nobody and sees nobody.
-UnitSpec dummy(const std::string& name, const glm::vec3& at) {
+UnitSetup dummy(const std::string& name, const glm::vec3& at) {
     return standing(name, "Enemy", at, {{"damage", 0}, {"minAttackDistance", 0}});
 }
 
